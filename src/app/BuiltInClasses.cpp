@@ -1,0 +1,7 @@
+#include "app/BuiltInClasses.h"
+
+namespace ry {
+
+void registerBuiltInClasses() {}
+
+} // namespace ry

@@ -1,0 +1,25 @@
+#include "ryPlatform/device/Device.h"
+
+#include "ryPlatform/device/DesktopDevice.h"
+
+namespace ry {
+namespace {
+
+Weak<Device> installed;
+
+} // namespace
+
+Device& Device::current()
+{
+    if (installed)
+        return *installed;
+    static DesktopDevice desktop;
+    return desktop;
+}
+
+void Device::install(Device* device)
+{
+    installed = device;
+}
+
+} // namespace ry

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ryPlatform/events/EventDispatcher.h"
+
+#include <QString>
+
+namespace ry {
+
+/// All that differs from one kind of device to the next. It is chosen at run time, so the paths for every platform
+/// run in tests on a desktop.
+class Device : public virtual EventDispatcher {
+public:
+    /// The application leaves the foreground and may be ended without further notice.
+    static constexpr EventType<Event> SUSPEND{"suspend"};
+    /// The application is about to quit.
+    static constexpr EventType<Event> EXITING{"exiting"};
+
+    /// The installed device; the desktop when none is.
+    static Device& current();
+    /// Makes the device the current one for as long as it lives.
+    static void install(Device* device);
+
+    /// Three capitals that name the operating system, such as "LNX", "AND" or "IOS".
+    virtual QString platformCode() const = 0;
+    /// On iOS code comes only from the application itself, and workers run in-process.
+    bool isIOS() const { return platformCode() == u"IOS"; }
+
+    /// The standard density step of the screen in dots per inch: 120, 160, 240, 320, 480 or 640.
+    virtual int densityClass() const = 0;
+    virtual bool hasTouchScreen() const = 0;
+    virtual QString applicationVersion() const = 0;
+
+    /// Ends the application once control returns to the event loop.
+    virtual void exit() = 0;
+};
+
+} // namespace ry

@@ -1,0 +1,65 @@
+#include "ryPlatform/files/Storage.h"
+
+#include "ryPlatform/files/Files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace ry::storage {
+namespace {
+
+constexpr QLatin1String storageScheme("storage:");
+constexpr QLatin1String fileScheme("file:");
+
+QString encode(const QString& path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+}
+
+/// What follows the scheme and its slashes. These URLs have no query or fragment, so "?" and "#" belong to the name.
+QString decode(QStringView url, QLatin1String scheme)
+{
+    QStringView name = url.sliced(scheme.size());
+    while (name.startsWith(u'/'))
+        name = name.sliced(1);
+
+    // A percent sign that begins no escape stands for itself.
+    return QUrl::fromPercentEncoding(
+        name.toString().replace(QRegularExpression(QStringLiteral("%(?![0-9A-Fa-f]{2})")), "%25").toUtf8());
+}
+
+} // namespace
+
+QString directory()
+{
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Qelvo");
+}
+
+QString path(const QString& name)
+{
+    return directory() + u'/' + name;
+}
+
+QString urlOf(const QString& nativePath)
+{
+    const QString root = directory();
+    const QString absolute = QDir::cleanPath(QFileInfo(nativePath).absoluteFilePath());
+    if (absolute.startsWith(root + u'/'))
+        return storageScheme + encode(absolute.sliced(root.size()));
+    return fileScheme + "//" + encode(absolute);
+}
+
+Result<QString> resolve(const QString& location)
+{
+    if (location.startsWith(storageScheme))
+        return files::resolveInside(directory(), decode(location, storageScheme));
+    if (location.startsWith(fileScheme))
+        return QString(u'/' + decode(location, fileScheme));
+    if (location.startsWith(u'/'))
+        return location;
+    return Failure{QStringLiteral("\"%1\" is neither a storage or file URL nor an absolute path").arg(location)};
+}
+
+} // namespace ry::storage

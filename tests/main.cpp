@@ -1,0 +1,34 @@
+#include "app/BuiltInClasses.h"
+#include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/files/Storage.h"
+#include "support/Environment.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Gives each test an empty storage directory and a running clock.
+class CleanSlate : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ry::Clock::instance().resume();
+        QDir(ry::storage::directory()).removeRecursively();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanSlate);
+
+    const ry::test::Environment environment;
+    const QGuiApplication application(argc, argv);
+    ry::registerBuiltInClasses();
+    return RUN_ALL_TESTS();
+}

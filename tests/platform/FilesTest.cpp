@@ -1,0 +1,65 @@
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+#include "support/Testing.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace ry::test {
+namespace {
+
+TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse)
+{
+    const QString path = storage::path("new/folder/file");
+    ASSERT_TRUE(files::replace(path, "old"));
+
+    const Status abandoned = files::replace(path, [](QIODevice& file) -> Status {
+        file.write("half");
+        return Failure{"gave up"};
+    });
+
+    // A size limit fails writes as a full disk does, both those that are buffered and those that are not.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{8, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Status small = files::replace(path, QByteArray(100, 'x'));
+    const Status large = files::replace(path, QByteArray(1'000'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(abandoned.error(), "gave up");
+    EXPECT_FALSE(small);
+    EXPECT_FALSE(large);
+    EXPECT_EQ(*files::read(path), "old");
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(Files, ANameFromOutsideCannotLeaveItsFolder)
+{
+    const QString folder = storage::path("modules");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::link(storage::directory(), folder + "/up"));
+    ASSERT_TRUE(QFile::link(storage::path("nowhere"), folder + "/dangling"));
+
+    for (const QString& name : QStringList{"", ".", "..", "../x", "a/../../x", "../modules2/x", "/etc/passwd", "up/x",
+                                           "dangling", "dangling/x", QString("a") + QChar() + "b"})
+        EXPECT_FALSE(files::resolveInside(folder, name)) << name.toStdString();
+    EXPECT_EQ(*files::resolveInside(folder, "a/../b/..c"), folder + "/b/..c");
+}
+
+TEST(Storage, UrlsLeadBackToTheirFiles)
+{
+    EXPECT_EQ(storage::urlOf(storage::path("camera/1.jpg")), "storage:/camera/1.jpg");
+    for (const QString& path : {storage::path("a $1 #2 %41+ü?.jpg"), QString("/elsewhere/a $1 #2 %41+ü?.jpg")})
+        EXPECT_EQ(*storage::resolve(storage::urlOf(path)), path);
+
+    EXPECT_EQ(*storage::resolve("storage:/100% #1.jpg"), storage::path("100% #1.jpg"));
+    for (const char* location : {"", "relative", "https://host/file", "storage:/../x", "storage:/%2e%2e/x"})
+        EXPECT_FALSE(storage::resolve(location)) << location;
+}
+
+} // namespace
+} // namespace ry::test

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ryPlatform/device/Device.h"
+
+namespace ry::test {
+
+/// A device that answers as the test says. It is the current one while it lives.
+class ScriptedDevice : public Device {
+public:
+    explicit ScriptedDevice(QString platform = "AND")
+        : platform(std::move(platform))
+    {
+        install(this);
+    }
+
+    QString platformCode() const override { return platform; }
+    int densityClass() const override { return density; }
+    bool hasTouchScreen() const override { return touchScreen; }
+    QString applicationVersion() const override { return "1.2.3"; }
+    void exit() override { exited = true; }
+
+    QString platform;
+    int density = 160;
+    bool touchScreen = false;
+    bool exited = false;
+};
+
+} // namespace ry::test
