@@ -1,6 +1,7 @@
 #include "app/BuiltInClasses.h"
 #include "ryPlatform/clock/Clock.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/translation/TranslationManager.h"
 #include "support/Environment.h"
 
 #include <QDir>
@@ -10,12 +11,13 @@
 
 namespace {
 
-/// Gives each test an empty storage directory and a running clock.
+/// Gives each test an empty storage directory, a running clock and the first language.
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ry::Clock::instance().resume();
+        ry::TranslationManager::instance().reset();
         QDir(ry::storage::directory()).removeRecursively();
     }
 };
