@@ -1,7 +1,12 @@
 #include "app/BuiltInClasses.h"
 
+#include "ryDynamicSkins/Default/DefaultTheme.h"
+
 namespace ry {
 
-void registerBuiltInClasses() {}
+void registerBuiltInClasses()
+{
+    registerDefaultTheme();
+}
 
 } // namespace ry

@@ -1,0 +1,47 @@
+#include "ryDynamicSkins/Default/DefaultTheme.h"
+
+#include "ryDynamicSkins/Theme.h"
+
+// Made by the build: it includes every header in skinClasses.
+#include "DefaultSkinClasses.h"
+
+namespace ry {
+
+void registerDefaultTheme()
+{
+    const Theme theme("Default");
+    theme.addFolder(":/ryDynamicSkins/Default");
+
+// A built-in skin goes by the name of its class.
+#define SKIN(Class) theme.addSkin<Class>(#Class)
+
+    // Buttons
+
+    // Loading indicator and image
+
+    // Text
+
+    // Scrolling and sliders
+
+    // Lists, combo box and pager
+
+    // Data-list rows and cells
+
+    // Text, number and date fields
+
+    // Choice and list fields
+
+    // Image fields
+
+    // Message dialogs
+
+    // Keyboard, numeric pad and calendar
+
+    // List dialogs
+
+    // Image dialogs
+
+#undef SKIN
+}
+
+} // namespace ry

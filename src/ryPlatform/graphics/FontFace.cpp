@@ -1,0 +1,26 @@
+#include "ryPlatform/graphics/FontFace.h"
+
+#include "ryPlatform/Trace.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QMap>
+
+namespace ry {
+
+void FontFace::install() const
+{
+    static QMap<QByteArray, QStringList> familiesByFile;
+    if (!familiesByFile.contains(file))
+        familiesByFile[file] = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(file));
+
+    const QStringList families = familiesByFile.value(file);
+    if (families.isEmpty())
+        trace("A font face of a theme cannot be read.");
+    if (aliasSuffix.isEmpty())
+        return;
+    for (const QString& family : families)
+        QFont::insertSubstitution(family + aliasSuffix, family);
+}
+
+} // namespace ry
