@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ryTranslation</name>
+
+    <!-- Answers and options -->
+    <message><source>YES</source><translation>Ja</translation></message>
+    <message><source>NO</source><translation>Nein</translation></message>
+    <message><source>OTHERS</source><translation>Sonstiges</translation></message>
+    <message><source>NOENTRY</source><translation>Keine Angabe</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>CANCEL</source><translation>Abbrechen</translation></message>
+
+    <!-- Keyboard and numeric pad: one character for each key, row by row -->
+    <message><source>KEYBOARDLAYOUT</source><translation>1234567890qwertzuiopüßasdfghjklöäyxcvbnm,.-?*@</translation></message>
+    <message><source>KEYBOARDCAPLAYOUT</source><translation>1234567890QWERTZUIOPÜ/ASDFGHJKLÖÄYXCVBNM;:_!#@</translation></message>
+    <message><source>NUMPADLAYOUT</source><translation>1234567890</translation></message>
+
+    <!-- Calendar -->
+    <message><source>JANUARY</source><translation>Januar</translation></message>
+    <message><source>FEBRUARY</source><translation>Februar</translation></message>
+    <message><source>MARCH</source><translation>März</translation></message>
+    <message><source>APRIL</source><translation>April</translation></message>
+    <message><source>MAY</source><translation>Mai</translation></message>
+    <message><source>JUNE</source><translation>Juni</translation></message>
+    <message><source>JULY</source><translation>Juli</translation></message>
+    <message><source>AUGUST</source><translation>August</translation></message>
+    <message><source>SEPTEMBER</source><translation>September</translation></message>
+    <message><source>OCTOBER</source><translation>Oktober</translation></message>
+    <message><source>NOVEMBER</source><translation>November</translation></message>
+    <message><source>DECEMBER</source><translation>Dezember</translation></message>
+
+    <!-- Lists -->
+    <message><source>SELECTION</source><translation>Auswahl</translation></message>
+    <message><source>INFO</source><translation>Info</translation></message>
+
+    <!-- Errors -->
+    <message><source>ERROR_NO_INTERNET_OR_WRONG_DOMAIN</source><translation>Der Server ist nicht erreichbar. Bitte Internetverbindung und Domain prüfen.</translation></message>
+    <message><source>ERROR_DOWNLOADING_APPSTRUCTURE</source><translation>Die Anwendungsstruktur konnte nicht heruntergeladen werden.</translation></message>
+    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>Die Ressourcen konnten nicht heruntergeladen werden.</translation></message>
+    <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>Ein benötigter Wert fehlt:</translation></message>
+    <message><source>ERROR_TIMEOUT_CLIENT</source><translation>Die Anfrage hat zu lange gedauert.</translation></message>
+    <message><source>ERROR_TIMEOUT_SERVER</source><translation>Der Server hat nicht rechtzeitig geantwortet.</translation></message>
+    <message><source>NO_INTERNET_CONNECTION</source><translation>Es besteht keine Internetverbindung.</translation></message>
+    <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
+
+    <!-- Start-up -->
+    <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
+    <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
+
+    <!-- Maintenance -->
+    <message><source>USERMESSAGE_RESET_LABEL</source><translation>App zurücksetzen?</translation></message>
+    <message><source>USERMESSAGE_RESET_MESSAGE</source><translation>Alle auf diesem Gerät gespeicherten Daten der App werden gelöscht, auch nicht gesendete Prüfungen und Fotos. Danach wird die App beendet.</translation></message>
+    <message><source>SELECT_FILE</source><translation>Datei auswählen</translation></message>
+    <message><source>NAME</source><translation>Name</translation></message>
+    <message><source>FOLDER</source><translation>Ordner</translation></message>
+    <message><source>PATH</source><translation>Pfad</translation></message>
+    <message><source>MODIFIED_DATE</source><translation>Geändert</translation></message>
+    <message><source>DATALAYER</source><translation>Datenschicht</translation></message>
+</context>
+</TS>

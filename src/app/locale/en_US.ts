@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ryTranslation</name>
+
+    <!-- Answers and options -->
+    <message><source>YES</source><translation>Yes</translation></message>
+    <message><source>NO</source><translation>No</translation></message>
+    <message><source>OTHERS</source><translation>Other</translation></message>
+    <message><source>NOENTRY</source><translation>No entry</translation></message>
+    <message><source>OK</source><translation>OK</translation></message>
+    <message><source>CANCEL</source><translation>Cancel</translation></message>
+
+    <!-- Keyboard and numeric pad: one character for each key, row by row -->
+    <message><source>KEYBOARDLAYOUT</source><translation>1234567890qwertyuiop-/asdfghjkl'+zxcvbnm,.:?*@</translation></message>
+    <message><source>KEYBOARDCAPLAYOUT</source><translation>1234567890QWERTYUIOP_&amp;ASDFGHJKL"=ZXCVBNM;()!#@</translation></message>
+    <message><source>NUMPADLAYOUT</source><translation>1234567890</translation></message>
+
+    <!-- Calendar -->
+    <message><source>JANUARY</source><translation>January</translation></message>
+    <message><source>FEBRUARY</source><translation>February</translation></message>
+    <message><source>MARCH</source><translation>March</translation></message>
+    <message><source>APRIL</source><translation>April</translation></message>
+    <message><source>MAY</source><translation>May</translation></message>
+    <message><source>JUNE</source><translation>June</translation></message>
+    <message><source>JULY</source><translation>July</translation></message>
+    <message><source>AUGUST</source><translation>August</translation></message>
+    <message><source>SEPTEMBER</source><translation>September</translation></message>
+    <message><source>OCTOBER</source><translation>October</translation></message>
+    <message><source>NOVEMBER</source><translation>November</translation></message>
+    <message><source>DECEMBER</source><translation>December</translation></message>
+
+    <!-- Lists -->
+    <message><source>SELECTION</source><translation>Selection</translation></message>
+    <message><source>INFO</source><translation>Info</translation></message>
+
+    <!-- Errors -->
+    <message><source>ERROR_NO_INTERNET_OR_WRONG_DOMAIN</source><translation>The server cannot be reached. Check the internet connection and the domain.</translation></message>
+    <message><source>ERROR_DOWNLOADING_APPSTRUCTURE</source><translation>The application structure could not be downloaded.</translation></message>
+    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>The resources could not be downloaded.</translation></message>
+    <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>A required value is missing:</translation></message>
+    <message><source>ERROR_TIMEOUT_CLIENT</source><translation>The request took too long.</translation></message>
+    <message><source>ERROR_TIMEOUT_SERVER</source><translation>The server did not answer in time.</translation></message>
+    <message><source>NO_INTERNET_CONNECTION</source><translation>There is no internet connection.</translation></message>
+    <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
+
+    <!-- Start-up -->
+    <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
+    <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
+
+    <!-- Maintenance -->
+    <message><source>USERMESSAGE_RESET_LABEL</source><translation>Reset the app?</translation></message>
+    <message><source>USERMESSAGE_RESET_MESSAGE</source><translation>Everything the app has stored on this device will be deleted, including inspections and photos that have not been sent. The app will then close.</translation></message>
+    <message><source>SELECT_FILE</source><translation>Select a file</translation></message>
+    <message><source>NAME</source><translation>Name</translation></message>
+    <message><source>FOLDER</source><translation>Folder</translation></message>
+    <message><source>PATH</source><translation>Path</translation></message>
+    <message><source>MODIFIED_DATE</source><translation>Modified</translation></message>
+    <message><source>DATALAYER</source><translation>Data layer</translation></message>
+</context>
+</TS>
