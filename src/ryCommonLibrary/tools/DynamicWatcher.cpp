@@ -1,0 +1,200 @@
+#include "ryCommonLibrary/tools/DynamicWatcher.h"
+
+#include "ryCommonLibrary/tools/DynamicWatcherItem.h"
+#include "ryPlatform/Trace.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ry {
+namespace {
+
+constexpr QChar delimiter = u'$';
+constexpr QChar allowEmptyMark = u'$';
+constexpr QChar secretMark = u'!';
+constexpr QChar neutralMark = u'?';
+constexpr QStringView mask = u"███████████";
+
+struct Escape {
+    QStringView written;
+    QChar standIn;
+    QChar meant;
+};
+
+constexpr std::array escapes{
+    Escape{u"\\$", u'\u25D9', u'$'},
+    Escape{u"\\!", u'\u25D8', u'!'},
+    Escape{u"\\?", u'\u25A0', u'?'},
+};
+
+QString hideEscapes(QString text)
+{
+    for (const Escape& escape : escapes)
+        text.replace(escape.written.data(), escape.written.size(), &escape.standIn, 1);
+    return text;
+}
+
+QString revealEscapes(QString text)
+{
+    for (const Escape& escape : escapes)
+        text.replace(escape.standIn, escape.meant);
+    return text;
+}
+
+/// Takes what stands before the next delimiter, and drops the delimiter.
+QString takeUpToDelimiter(QStringView& rest)
+{
+    const QStringView taken = rest.left(rest.indexOf(delimiter));
+    rest = rest.mid(taken.size() + 1);
+    return taken.toString();
+}
+
+DynamicWatcherItem::Marks takeMarks(QStringView& rest)
+{
+    DynamicWatcherItem::Marks marks;
+    for (; !rest.isEmpty(); rest = rest.sliced(1)) {
+        if (rest.front() == allowEmptyMark)
+            marks.allowEmpty = true;
+        else if (rest.front() == secretMark)
+            marks.secure = true;
+        else if (rest.front() != neutralMark)
+            break;
+    }
+    return marks;
+}
+
+/// Marks an evaluation as running, so that one which keeps setting itself off is noticed.
+class Evaluation {
+public:
+    explicit Evaluation(DynamicWatcher* watcher) { _running.emplace_back(watcher); }
+    Evaluation(const Evaluation&) = delete;
+    Evaluation& operator=(const Evaluation&) = delete;
+    ~Evaluation()
+    {
+        _running.pop_back();
+        if (_running.empty())
+            _stopped.clear();
+    }
+
+    static bool mayBegin(const DynamicWatcher* watcher)
+    {
+        if (std::ranges::count(_stopped, watcher, &Watcher::get) > 0)
+            return false;
+        if (std::ranges::count(_running, watcher, &Watcher::get) < mostRounds && _running.size() < longestChain)
+            return true;
+
+        // All members sit out the rest of the change that set them off; otherwise each of their pending
+        // notifications would start the circle again.
+        _stopped.insert(_stopped.end(), _running.begin(), _running.end());
+        trace(QStringLiteral("DynamicWatcher: broke off a circle at \"%1\"").arg(watcher->input()));
+        return false;
+    }
+
+private:
+    using Watcher = Weak<DynamicWatcher>;
+
+    /// Two strings that copy each other settle in the second round.
+    static constexpr int mostRounds = 4;
+    /// Stops a wide circle before its rounds fill the stack.
+    static constexpr std::size_t longestChain = 200;
+
+    static inline std::vector<Watcher> _running;
+    static inline std::vector<Watcher> _stopped;
+};
+
+} // namespace
+
+DynamicWatcher::DynamicWatcher(const XML& root, XML target, bool sameValueDispatch)
+    : _xml(std::move(target))
+    , _input(hideEscapes(_xml.toString()))
+    , _sameValueDispatch(sameValueDispatch)
+{
+    _xml.setText({});
+    readInput(root);
+    evaluate();
+}
+
+DynamicWatcher::~DynamicWatcher() = default;
+
+QString DynamicWatcher::getValue(const QString& name) const
+{
+    for (const Reference& reference : _references) {
+        if (reference.item->name() == name)
+            return reference.item->value();
+    }
+    return {};
+}
+
+XML DynamicWatcher::itemXML(int index) const
+{
+    return index >= 0 && index < std::ssize(_references) ? _references[index].item->xml() : XML();
+}
+
+QString DynamicWatcher::nullValues() const
+{
+    QString names;
+    for (const Reference& reference : _references) {
+        if (reference.item->value().isEmpty())
+            names += reference.item->name() + u' ';
+    }
+    return names;
+}
+
+void DynamicWatcher::destroy()
+{
+    if (std::exchange(_destroyed, true))
+        return;
+    for (const Reference& reference : _references)
+        reference.item->destroy();
+}
+
+void DynamicWatcher::readInput(const XML& root)
+{
+    QStringView rest = _input;
+    _leadingText = takeUpToDelimiter(rest);
+    while (!rest.isEmpty()) {
+        const DynamicWatcherItem::Marks marks = takeMarks(rest);
+        if (!rest.contains(delimiter))
+            return; // A reference that is never closed counts for nothing.
+        auto item = std::make_unique<DynamicWatcherItem>(takeUpToDelimiter(rest), marks, root, _sameValueDispatch);
+        item->addEventListener(Event::CHANGE, this, &DynamicWatcher::evaluate);
+        _references.push_back({std::move(item), takeUpToDelimiter(rest)});
+    }
+}
+
+void DynamicWatcher::evaluate()
+{
+    if (!Evaluation::mayBegin(this))
+        return;
+    const Evaluation evaluation(this);
+
+    const QString before = _value;
+    if (composeValues()) {
+        if (_value == before && !_sameValueDispatch)
+            return;
+        const Weak self(this);
+        _xml.setText(_value);
+        if (!self || _destroyed)
+            return;
+    }
+    dispatchEvent(Event::CHANGE);
+}
+
+bool DynamicWatcher::composeValues()
+{
+    _value.clear();
+    _logValue.clear();
+    QString value = _leadingText;
+    QString logValue = _leadingText;
+    for (const auto& [item, textAfter] : _references) {
+        if (item->value().isEmpty() && !item->allowEmpty())
+            return false;
+        value.append(item->value()).append(textAfter);
+        logValue.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
+    }
+    _value = revealEscapes(std::move(value));
+    _logValue = revealEscapes(std::move(logValue));
+    return true;
+}
+
+} // namespace ry

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ryPlatform/events/EventDispatcher.h"
+#include "ryPlatform/xml/XML.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace ry {
+
+class DynamicWatcherItem;
+
+/// Keeps a node's text equal to the value of a dynamic string: a text with references into the data layer, such as
+/// "$resources.os$". The grammar is in docs/dynamic-strings.md.
+///
+/// Dispatches `Event::CHANGE` for each new value. While a reference that must not be empty is empty, the value is
+/// empty, the node keeps its text, and every evaluation dispatches the event. The first value is there after
+/// construction.
+class DynamicWatcher : public virtual EventDispatcher {
+public:
+    /// Takes the target's text as the dynamic string and walks its paths from the root. With `sameValueDispatch`, every
+    /// notification of a referenced node writes the target and dispatches, even when the value stays the same.
+    DynamicWatcher(const XML& root, XML target, bool sameValueDispatch = false);
+    ~DynamicWatcher() override;
+
+    /// The target node.
+    XML xml() const { return _xml; }
+    /// The dynamic string, with each escape replaced by the character that stands in for it.
+    QString input() const { return _input; }
+    QString value() const { return _value; }
+    /// The value with each secret reference masked.
+    QString logValue() const { return _logValue; }
+
+    /// The value of the first reference with that path; "" when there is none.
+    QString getValue(const QString& name) const;
+    /// The node that a reference watches: the one its path leads to, or the deepest so far. Null for a bad index.
+    XML itemXML(int index = 0) const;
+    /// The paths of the references that are empty, each followed by a blank.
+    QString nullValues() const;
+
+    /// Stops following the data; the values stay as they are. Deleting the watcher does so too.
+    void destroy();
+
+private:
+    struct Reference {
+        std::unique_ptr<DynamicWatcherItem> item;
+        QString textAfter;
+    };
+
+    void readInput(const XML& root);
+    void evaluate();
+    /// Returns false, and leaves the values empty, when a reference that must not be empty is.
+    bool composeValues();
+
+    XML _xml;
+    QString _input;
+    QString _leadingText;
+    std::vector<Reference> _references;
+    QString _value;
+    QString _logValue;
+    bool _sameValueDispatch;
+    bool _destroyed = false;
+};
+
+} // namespace ry

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ryCommonLibrary/tools/XMLListener.h"
+#include "ryPlatform/events/EventDispatcher.h"
+
+namespace ry {
+
+/// One reference of a dynamic string; only `DynamicWatcher` makes these. It walks its path as far as the elements
+/// exist, waits there for the next one, and then follows the last one's text. Dispatches `Event::CHANGE`.
+class DynamicWatcherItem final : public virtual EventDispatcher, private XMLListener {
+public:
+    struct Marks {
+        bool allowEmpty = false;
+        bool secure = false;
+    };
+
+    DynamicWatcherItem(QString name, Marks marks, const XML& root, bool sameValueDispatch);
+
+    const QString& name() const { return _name; }
+    bool allowEmpty() const { return _marks.allowEmpty; }
+    bool secure() const { return _marks.secure; }
+    const QString& value() const { return _value; }
+    /// The node that the path leads to, or the deepest one reached so far.
+    XML xml() const { return _xml; }
+
+    /// Gives up the subscription. Call it once at most.
+    void destroy();
+
+private:
+    void xmlNotification(const XMLChange& change) override;
+    void reconnect(const XML& root) override;
+
+    bool hasArrived() const { return _remainingPath.isEmpty(); }
+    void walkFrom(XML node);
+    /// Returns whether the value is another than before.
+    bool readValue();
+
+    const QString _name;
+    const Marks _marks;
+    const bool _sameValueDispatch;
+    QStringView _remainingPath = _name;
+    XML _xml;
+    QString _value;
+};
+
+} // namespace ry
