@@ -1,0 +1,49 @@
+#include "ryComponents/text/WordTranslator.h"
+
+#include "ryCommonLibrary/tools/RyDateParser.h"
+#include "ryPlatform/translation/TranslationManager.h"
+
+namespace ry {
+
+namespace {
+
+QString translated(const QString& word, bool dayVisible, bool timeVisible)
+{
+    const auto text = TranslationManager::instance().getString(TranslationManager::shellBundle, word);
+    if (text && !text->isEmpty())
+        return *text;
+    return word.contains(RyDateParser::dateExp()) ? RyDateParser::parseDate(word, dayVisible, timeVisible) : word;
+}
+
+} // namespace
+
+WordTranslator::WordTranslator(std::function<void()> retranslate)
+    : _retranslate(std::move(retranslate))
+{
+}
+
+void WordTranslator::setOn(bool on)
+{
+    _isOn = on;
+    release();
+    if (!on)
+        return;
+    TranslationManager::instance().addEventListener(Event::CHANGE, this, [this] { _retranslate(); });
+    _retranslate();
+}
+
+QString WordTranslator::display(const QString& rawText, bool dayVisible, bool timeVisible) const
+{
+    if (!_isOn && !rawText.startsWith(u' '))
+        return rawText;
+
+    QString shown;
+    for (const QString& word : rawText.split(u' ')) {
+        if (!shown.isEmpty())
+            shown += u' ';
+        shown += _isOn ? translated(word, dayVisible, timeVisible) : word;
+    }
+    return shown;
+}
+
+} // namespace ry
