@@ -133,7 +133,7 @@ RY_STYLE(QString, dynamicDisabledColor, Inherited, Nothing);
 // Form fields
 RY_STYLE(QRgb, hoverColor, Own, Look);
 RY_STYLE(qreal, hoverAlpha, Own, Look);
-RY_STYLE(Class<IRyPopUp>, popUp, Own, Nothing);
+RY_STYLE(Class<RyPopUp>, popUp, Own, Nothing);
 RY_STYLE(QString, shiftMode, Own, Nothing);
 RY_STYLE(QString, dynamicHoverColor, Own, Nothing);
 

@@ -12,12 +12,12 @@
 
 namespace ry {
 
-class IRyPopUp;
+class RyPopUp;
 class Skin;
 
 /// What a style can hold. Enumerations are stored as `int`.
 using StyleValue =
-    std::variant<bool, int, QRgb, qreal, QString, QStringList, QList<QRgb>, Class<Skin>, IconClass, Class<IRyPopUp>>;
+    std::variant<bool, int, QRgb, qreal, QString, QStringList, QList<QRgb>, Class<Skin>, IconClass, Class<RyPopUp>>;
 
 /// Identifies a style by its name, whatever its type.
 class StyleId {
