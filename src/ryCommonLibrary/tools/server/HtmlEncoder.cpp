@@ -1,0 +1,40 @@
+#include "ryCommonLibrary/tools/server/HtmlEncoder.h"
+
+#include <QHash>
+
+namespace ry {
+
+QString HtmlEncoder::encode(const QString& text)
+{
+    static const QHash<char16_t, const char*> entities{
+        {u'&', "&amp;"},   {u' ', "&nbsp;"},  {u'<', "&lt;"},     {u'>', "&gt;"},     {u'™', "&trade;"},
+        {u'®', "&reg;"},   {u'©', "&copy;"},  {u'€', "&euro;"},   {u'£', "&pound;"},  {u'—', "&mdash;"},
+        {u'–', "&ndash;"}, {u'+', "&plus;"},  {u'…', "&hellip;"}, {u'†', "&dagger;"}, {u'·', "&middot;"},
+        {u'µ', "&micro;"}, {u'«', "&laquo;"}, {u'»', "&raquo;"},  {u'•', "&bull;"},   {u'°', "&deg;"},
+        {u'"', "&quot;"},
+    };
+    QString result;
+    for (const QChar character : text) {
+        if (const char* entity = entities.value(character.unicode()))
+            result += QLatin1String(entity);
+        else
+            result += character;
+    }
+    return result;
+}
+
+QString HtmlEncoder::encode2(const QString& text)
+{
+    constexpr QStringView escaped = u"{[]}\"+:";
+    const qsizetype firstColon = text.indexOf(u':');
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i != firstColon && escaped.contains(text[i]))
+            result += u'%' + QString::number(text[i].unicode(), 16).toUpper();
+        else
+            result += text[i];
+    }
+    return result;
+}
+
+} // namespace ry

@@ -1,0 +1,53 @@
+#include "ryCommonLibrary/tools/server/RequestLog.h"
+
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/files/Storage.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace ry {
+namespace {
+
+QString header(const QString& title)
+{
+    constexpr int width = 84;
+    const QString rule((width - title.size()) / 2, u'-');
+    return rule + title + rule;
+}
+
+/// Like "Sat Dec 5 09:30:00 GMT+0100 2026".
+QString timestamp()
+{
+    const QDateTime now = Clock::instance().currentDateTime();
+    const int offset = now.offsetFromUtc();
+    const QString zone = (offset < 0 ? u'-' : u'+') + QTime(0, 0).addSecs(std::abs(offset)).toString(u"HHmm");
+    return now.toString(u"ddd MMM d HH:mm:ss") + " GMT" + zone + now.toString(u" yyyy");
+}
+
+} // namespace
+
+QString RequestLog::path()
+{
+    return storage::path("log.txt");
+}
+
+void RequestLog::append(const QStringList& errorTexts, const QString& url, const QString& urlTemplate)
+{
+    QStringList lines{header(errorTexts.isEmpty() ? "SERVER REQUEST" : "SERVER REQUEST ERROR")};
+    for (const QString& text : errorTexts)
+        lines << "### " + text;
+    lines << timestamp() << url << urlTemplate << QString();
+    QString entry = lines.join(u"\r\n") + "\r\n";
+
+    QDir().mkpath(storage::directory());
+    QFile file(path());
+    if (!file.open(QIODevice::Append) || file.write(entry.toUtf8()) < 0 || !file.flush())
+        trace("Cannot append to the request log: " + file.errorString());
+
+    if (!errorTexts.isEmpty())
+        trace(u'\n' + entry.remove(u'\r'));
+}
+
+} // namespace ry

@@ -1,0 +1,98 @@
+#include "ryCommonLibrary/tools/server/RyURLLoader.h"
+
+#include "ryPlatform/events/ErrorEvent.h"
+#include "ryPlatform/events/ProgressEvent.h"
+
+namespace ry {
+namespace {
+
+constexpr std::chrono::seconds pollPeriod{1};
+
+} // namespace
+
+ErrorEvent RyURLLoader::statusError(int status)
+{
+    return ErrorEvent(QStringLiteral("http error: %1").arg(status), status);
+}
+
+RyURLLoader::RyURLLoader()
+    : _completionPoll([this] { completeIfReceived(); })
+    , _clientTimeout([this] { dispatchEvent(ErrorEvent("ERROR_TIMEOUT_CLIENT", clientTimeoutCode)); })
+{
+    _client.addEventListener(Event::COMPLETE, this, &RyURLLoader::completeIfReceived);
+    _client.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
+    _client.addEventListener(HttpEvent::STATUS, this, &RyURLLoader::onStatus);
+    _client.addEventListener(HttpEvent::IO_ERROR, this, &RyURLLoader::onIOError);
+    _client.addEventListener(HttpEvent::SECURITY_ERROR, this, &RyURLLoader::onSecurityError);
+}
+
+void RyURLLoader::load(HttpRequest request)
+{
+    _urlRequest = std::move(request);
+    timeout = _urlRequest.idleTimeout;
+    _serverTimeouts = 0;
+    _httpError = false;
+
+    // Both time-outs are equally long. Started in this order, a server that never answers gets the blame.
+    startAttempt();
+    _completionPoll.start(pollPeriod);
+    _clientTimeout.start(timeout);
+}
+
+void RyURLLoader::destroy()
+{
+    _client.close();
+    _completionPoll.stop();
+    _clientTimeout.stop();
+    _urlRequest = {};
+}
+
+void RyURLLoader::startAttempt()
+{
+    _attemptStart = Clock::instance().now();
+    _client.load(_urlRequest);
+}
+
+void RyURLLoader::completeIfReceived()
+{
+    if (!_client.data())
+        return;
+    _data = *_client.data();
+    destroy();
+    dispatchEvent(Event::COMPLETE);
+}
+
+void RyURLLoader::onStatus(const HttpEvent& event)
+{
+    if (!event.isErrorStatus())
+        return;
+    _httpError = true;
+    dispatchEvent(statusError(event.code));
+}
+
+void RyURLLoader::onIOError(const HttpEvent& event)
+{
+    if (Clock::instance().now() - _attemptStart < _urlRequest.idleTimeout)
+        fail(event.text, event.code);
+    else if (++_serverTimeouts < retries)
+        startAttempt();
+    else
+        fail("ERROR_TIMEOUT_SERVER", serverTimeoutCode);
+}
+
+void RyURLLoader::onSecurityError(const HttpEvent& event)
+{
+    if (_httpError)
+        destroy();
+    else
+        fail(event.text, event.code);
+}
+
+void RyURLLoader::fail(const QString& text, int code)
+{
+    // The load ends first, so that a listener can start the next one.
+    destroy();
+    dispatchEvent(ErrorEvent(text, code));
+}
+
+} // namespace ry

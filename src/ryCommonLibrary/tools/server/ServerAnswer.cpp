@@ -1,0 +1,79 @@
+#include "ryCommonLibrary/tools/server/ServerAnswer.h"
+
+#include "ryCommonLibrary/tools/server/RyTranslationMapParser.h"
+
+#include <QJsonDocument>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace ry {
+namespace {
+
+QString decode(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8))(bytes);
+}
+
+bool isAbsent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+bool isFalseValue(const QJsonValue& value)
+{
+    return value == false || value == 0 || value == "";
+}
+
+int toCode(const QJsonValue& value)
+{
+    constexpr double wrapAround = 1ULL << 32U;
+    const double number = value.toVariant().toDouble();
+    return std::isfinite(number) ? int(qint64(std::fmod(number, wrapAround))) : 0;
+}
+
+QString messageOf(const QJsonValue& data)
+{
+    if (const QJsonValue errorData = data["errorData"]; !isAbsent(errorData))
+        return RyTranslationMapParser::applyTranslationMap(errorData["cause"].toString(),
+                                                           errorData["replaceMap"].toObject());
+    return (isAbsent(data["cause"]) ? data : data["cause"])["localizedMessage"].toString();
+}
+
+int codeOf(const QJsonValue& data)
+{
+    if (const QJsonValue code = data["cause"]["errorCode"]; !code.isUndefined())
+        return toCode(code);
+    const QJsonValue code = data["errorCode"];
+    return isAbsent(code) || isFalseValue(code) ? ServerAnswer::unspecifiedFailureCode : toCode(code);
+}
+
+} // namespace
+
+ServerAnswer::ServerAnswer(QByteArray bytes)
+    : _bytes(std::move(bytes))
+{
+    // Enough for a byte-order mark and a character; a photo is never decoded as text.
+    constexpr qsizetype glance = 8;
+    if (!decode(_bytes.left(glance)).startsWith(u'{'))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(decode(_bytes).toUtf8());
+    _json = document.object();
+    _form = document.isObject() ? Form::Json : Form::BrokenJson;
+}
+
+std::optional<ErrorEvent> ServerAnswer::failure() const
+{
+    if (_bytes.isEmpty())
+        return ErrorEvent("No Data");
+    if (isBrokenJson())
+        return ErrorEvent("The server's answer is not valid JSON.", unspecifiedFailureCode);
+    if (!isFalseValue(_json["success"]))
+        return {};
+
+    const QString message = messageOf(_json["data"]);
+    return ErrorEvent(message.isEmpty() ? "The server reports a failure without a reason." : message,
+                      codeOf(_json["data"]));
+}
+
+} // namespace ry

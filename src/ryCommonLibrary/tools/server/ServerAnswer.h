@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ryPlatform/events/ErrorEvent.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace ry {
+
+/// What a server sent: always the bytes as they came, and the JSON object in them when their text begins with "{".
+class ServerAnswer {
+public:
+    /// The code of a failure that the server gives no code for.
+    static constexpr int unspecifiedFailureCode = 998;
+
+    /// No answer.
+    ServerAnswer() = default;
+    explicit ServerAnswer(QByteArray bytes);
+
+    const QByteArray& bytes() const { return _bytes; }
+
+    bool isJson() const { return _form == Form::Json; }
+    /// Whether the text begins with "{" and yet is no JSON.
+    bool isBrokenJson() const { return _form == Form::BrokenJson; }
+    /// Empty unless the answer is JSON.
+    const QJsonObject& json() const { return _json; }
+    /// A member of the JSON object, such as "data" or "totalCount".
+    QJsonValue operator[](QStringView name) const { return _json.value(name); }
+
+    /// The error that the answer stands for, if it is empty or broken or says that `success` is false.
+    std::optional<ErrorEvent> failure() const;
+
+private:
+    enum class Form { Bytes, Json, BrokenJson };
+
+    QByteArray _bytes;
+    QJsonObject _json;
+    Form _form = Form::Bytes;
+};
+
+} // namespace ry

@@ -1,0 +1,233 @@
+#include "ryPlatform/http/HttpClient.h"
+
+#include "ryPlatform/Settings.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/events/CallLater.h"
+#include "ryPlatform/events/ProgressEvent.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+
+namespace ry {
+namespace {
+
+QNetworkAccessManager& network()
+{
+    static std::unique_ptr<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = std::make_unique<QNetworkAccessManager>();
+        // Its thread has to end while the application object is still whole.
+        qAddPostRoutine([] { manager.reset(); });
+    }
+    return *manager;
+}
+
+QSslConfiguration trusting(const QString& caFile)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const Result<QByteArray> pem = files::read(caFile);
+    const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
+    if (roots.isEmpty()) {
+        trace("No root certificate can be read from " + caFile);
+        return configuration;
+    }
+    // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
+    configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
+    return configuration;
+}
+
+void addPrivateRoot(QNetworkRequest& request)
+{
+    static QHash<QString, QSslConfiguration> configurations;
+    const QString caFile = settings::caFile();
+    if (caFile.isEmpty() || request.url().scheme() != u"https")
+        return;
+    if (!configurations.contains(caFile))
+        configurations.insert(caFile, trusting(caFile));
+    request.setSslConfiguration(configurations.value(caFile));
+}
+
+QNetworkRequest toQt(const HttpRequest& request)
+{
+    // One stray percent sign would make QUrl escape all the others as well.
+    static const QRegularExpression strayPercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    QNetworkRequest result(QUrl(QString(request.url).replace(strayPercent, "%25")));
+    for (const auto& [name, value] : request.headers)
+        result.setRawHeader(name, value);
+    if (!request.contentType.isEmpty())
+        result.setRawHeader("Content-Type", request.contentType);
+    if (!request.followsRedirects)
+        result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    addPrivateRoot(result);
+    return result;
+}
+
+bool isRemote(const QString& url)
+{
+    return url.startsWith(u"https://", Qt::CaseInsensitive) || url.startsWith(u"http://", Qt::CaseInsensitive);
+}
+
+/// Qt's own texts quote the URL or the host.
+QString describe(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return "the server refused the connection";
+    case QNetworkReply::RemoteHostClosedError:
+        return "the server closed the connection too early";
+    case QNetworkReply::HostNotFoundError:
+        return "the server was not found";
+    case QNetworkReply::TimeoutError:
+        return "the connection timed out";
+    case QNetworkReply::TooManyRedirectsError:
+        return "too many redirections";
+    case QNetworkReply::ProtocolUnknownError:
+        return "the URL is not valid";
+    default:
+        return QStringLiteral("network failure %1").arg(int(error));
+    }
+}
+
+} // namespace
+
+HttpClient::HttpClient()
+    : _idleTimer([this] { fail("the server does not answer"); })
+{
+}
+
+HttpClient::~HttpClient()
+{
+    close();
+}
+
+void HttpClient::load(const HttpRequest& request, Progress progress)
+{
+    close();
+    _data.reset();
+    if (isRemote(request.url)) {
+        send(request, progress);
+        return;
+    }
+    callLater(this, [this, request, transfer = _transfer] {
+        if (transfer != _transfer)
+            return;
+        if (request.method == HttpRequest::Method::Get)
+            readFile(request.url);
+        else
+            fail("only a server can take a post");
+    });
+}
+
+void HttpClient::close()
+{
+    ++_transfer;
+    _status = 0;
+    _idleTimer.stop();
+    if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+        // This may run inside one of the reply's signals, where Qt does not survive an abort.
+        QObject::disconnect(reply, nullptr, reply, nullptr);
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        reply->deleteLater();
+    }
+}
+
+void HttpClient::send(const HttpRequest& request, Progress progress)
+{
+    _reply = request.method == HttpRequest::Method::Post ? network().post(toQt(request), request.body)
+                                                         : network().get(toQt(request));
+    _idleTimeout = request.idleTimeout;
+    _idleTimer.startOnce(_idleTimeout);
+
+    const auto on = [this](auto signal, auto handler) { QObject::connect(_reply, signal, _reply, handler); };
+    // Qt's own download progress leaves out whatever arrives within a tenth of a second of its last report.
+    on(&QNetworkReply::readyRead, [this, progress] {
+        const qint64 total = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        onProgress(_reply->bytesAvailable(), total, progress == Progress::Received);
+    });
+    on(&QNetworkReply::uploadProgress,
+       [this, progress](qint64 done, qint64 total) { onProgress(done, total, progress == Progress::Sent); });
+    on(&QNetworkReply::metaDataChanged, [this] { reportStatus(); });
+    on(&QNetworkReply::finished, [this] { onFinished(); });
+}
+
+void HttpClient::readFile(const QString& location)
+{
+    const Result<QString> path = storage::resolve(location);
+    if (!path)
+        return fail("the URL is not valid");
+
+    // Reading a device or a pipe might never end.
+    const Result<QByteArray> content = QFileInfo(*path).isFile() ? files::read(*path) : Failure{};
+    if (!content)
+        return fail("the file cannot be read");
+
+    const int transfer = _transfer;
+    if (dispatchEvent(ProgressEvent(content->size(), content->size())) && transfer == _transfer)
+        complete(*content);
+}
+
+void HttpClient::onProgress(qint64 done, qint64 total, bool counted)
+{
+    // Qt also reports "0 of 0" when a direction has nothing to carry.
+    if (done <= 0)
+        return;
+    _idleTimer.startOnce(_idleTimeout);
+    if (counted)
+        dispatchEvent(ProgressEvent(done, std::max<qint64>(total, 0)));
+}
+
+/// Returns false when a listener has ended the transfer.
+bool HttpClient::reportStatus()
+{
+    const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0 || status == std::exchange(_status, status))
+        return true;
+    _idleTimer.startOnce(_idleTimeout);
+    const int transfer = _transfer;
+    return dispatchEvent(HttpEvent(HttpEvent::STATUS, status)) && transfer == _transfer;
+}
+
+void HttpClient::onFinished()
+{
+    if (!reportStatus())
+        return;
+
+    const QNetworkReply::NetworkError error = _reply->error();
+    if (error == QNetworkReply::SslHandshakeFailedError)
+        refuse("no trusted connection to the server could be made");
+    else if (error == QNetworkReply::InsecureRedirectError)
+        refuse("the server redirects to an unencrypted connection");
+    else if (_status >= HttpEvent::firstErrorStatus)
+        fail(QStringLiteral("the server answered with status %1").arg(_status));
+    else if (error != QNetworkReply::NoError)
+        fail(describe(error));
+    else
+        complete(_reply->readAll());
+}
+
+void HttpClient::complete(QByteArray answer)
+{
+    close();
+    _data = std::move(answer);
+    dispatchEvent(Event::COMPLETE);
+}
+
+void HttpClient::fail(const QString& reason)
+{
+    close();
+    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::streamError, "Stream error: " + reason));
+}
+
+void HttpClient::refuse(const QString& reason)
+{
+    close();
+    dispatchEvent(HttpEvent(HttpEvent::SECURITY_ERROR, HttpEvent::securityError, "Security error: " + reason));
+}
+
+} // namespace ry

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+
+namespace ry {
+
+/// What an `HttpClient` is asked to fetch or send.
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    struct Header {
+        QByteArray name;
+        QByteArray value;
+    };
+
+    /// An `http:` or `https:` URL, or a location that `storage::resolve` knows.
+    QString url;
+    Method method = Method::Get;
+    QList<Header> headers;
+    QByteArray contentType;
+    QByteArray body;
+    /// A redirection from `https:` to `http:` is never followed.
+    bool followsRedirects = true;
+    /// The transfer fails once no byte has moved for this long.
+    std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
+};
+
+} // namespace ry

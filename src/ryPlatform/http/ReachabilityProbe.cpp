@@ -1,0 +1,20 @@
+#include "ryPlatform/http/ReachabilityProbe.h"
+
+namespace ry {
+
+ReachabilityProbe::ReachabilityProbe(const QString& url)
+{
+    for (const auto type : {HttpEvent::STATUS, HttpEvent::IO_ERROR, HttpEvent::SECURITY_ERROR})
+        _client.addEventListener(type, this, &ReachabilityProbe::report);
+    _client.addEventListener(Event::COMPLETE, this, &ReachabilityProbe::report);
+    _client.load({.url = url, .followsRedirects = false, .idleTimeout = patience});
+}
+
+void ReachabilityProbe::report(const Event& event)
+{
+    _available = event.type() == HttpEvent::STATUS.name;
+    _client.close();
+    dispatchEvent(Event::COMPLETE);
+}
+
+} // namespace ry

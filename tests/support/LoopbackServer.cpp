@@ -1,0 +1,210 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+namespace ry::test {
+namespace {
+
+constexpr char address[] = "127.0.0.1";
+
+QString text(const std::string& bytes)
+{
+    return QString::fromStdString(bytes);
+}
+
+LoopbackServer::Request describe(const httplib::Request& in)
+{
+    LoopbackServer::Request request{.method = text(in.method), .target = text(in.target), .path = text(in.path)};
+    for (const auto& [name, value] : in.params)
+        request.query[text(name)] = text(value);
+    for (const auto& [name, value] : in.headers)
+        request.headers[text(name)] = text(value);
+    for (const auto& [name, field] : in.files)
+        request.form[text(name)] = {QByteArray::fromStdString(field.content), text(field.filename),
+                                    text(field.content_type)};
+    return request;
+}
+
+std::unique_ptr<httplib::Server> makeServer(LoopbackServer::Tls tls)
+{
+    using enum LoopbackServer::Tls;
+    if (tls == Off)
+        return std::make_unique<httplib::Server>();
+    const std::string stem = QELVO_KEY_FOLDER + std::string(tls == Trusted ? "/trusted-server" : "/untrusted-server");
+    if (tls == Trusted)
+        qputenv("QELVO_CA_FILE", QByteArray::fromStdString(stem + ".pem"));
+    return std::make_unique<httplib::SSLServer>((stem + ".pem").c_str(), (stem + ".key").c_str());
+}
+
+/// The library's default would let the servers of two test programs share a port.
+void reuseAddressOnly(socket_t socket)
+{
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+} // namespace
+
+class LoopbackServer::Implementation {
+public:
+    void start()
+    {
+        _server = makeServer(tls);
+        _server->set_socket_options(reuseAddressOnly).set_tcp_nodelay(true);
+        // A connection that is kept alive would hold up `stop`.
+        _server->set_keep_alive_max_count(1).set_keep_alive_timeout(2);
+        const auto handler = [this](const httplib::Request& in, httplib::Response& out) { answer(in, out); };
+        _server->Get(".*", handler).Post(".*", handler);
+
+        if (port == 0)
+            port = _server->bind_to_any_port(address);
+        else if (!_server->bind_to_port(address, port))
+            port = -1;
+        if (port < 0)
+            throw std::runtime_error("The loopback server cannot open its port.");
+
+        _stopping = false;
+        _thread = std::thread([this] { _server->listen_after_bind(); });
+        while (!_server->is_running())
+            std::this_thread::yield();
+    }
+
+    void stop()
+    {
+        if (!_thread.joinable())
+            return;
+        _stopping = true;
+        release();
+        _server->stop();
+        _thread.join();
+    }
+
+    void release()
+    {
+        const std::scoped_lock lock(mutex);
+        ++_releases;
+        _released.notify_all();
+    }
+
+    Tls tls = Tls::Off;
+    int port = 0;
+    std::mutex mutex;
+    QMap<QString, Handler> handlers;
+    QList<Request> requests;
+
+private:
+    void answer(const httplib::Request& in, httplib::Response& out)
+    {
+        const Request request = describe(in);
+        std::unique_lock lock(mutex);
+        requests.append(request);
+        const Handler handler = handlers.value(request.path);
+        const int releases = _releases;
+        lock.unlock();
+
+        const Reply reply = handler ? handler(request) : Reply{.status = 404};
+        if (reply.fault == Fault::Stall)
+            stall(releases);
+        out.status = reply.status;
+        if (!reply.location.isEmpty())
+            out.set_header("Location", reply.location.toStdString());
+
+        constexpr char contentType[] = "application/octet-stream";
+        if (reply.fault == Fault::None || reply.fault == Fault::Stall) {
+            out.set_content(reply.body.toStdString(), contentType);
+            return;
+        }
+        out.set_content_provider(reply.body.size(), contentType,
+                                 [this, reply, releases](size_t offset, size_t rest, httplib::DataSink& sink) {
+                                     if (offset == 0)
+                                         return sink.write(reply.body.data(), (rest + 1) / 2);
+                                     if (reply.fault == Fault::CutHalfway)
+                                         return false;
+                                     stall(releases);
+                                     return sink.write(reply.body.data() + offset, rest);
+                                 });
+    }
+
+    void stall(int releasesSoFar)
+    {
+        std::unique_lock lock(mutex);
+        _released.wait(lock, [&] { return _stopping || _releases != releasesSoFar; });
+    }
+
+    std::unique_ptr<httplib::Server> _server;
+    std::thread _thread;
+    std::condition_variable _released;
+    int _releases = 0;
+    std::atomic<bool> _stopping = false;
+};
+
+LoopbackServer::LoopbackServer(Tls tls)
+    : _implementation(std::make_unique<Implementation>())
+{
+    _implementation->tls = tls;
+    start();
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    stop();
+}
+
+QString LoopbackServer::domain() const
+{
+    return QStringLiteral("%1:%2").arg(address).arg(_implementation->port);
+}
+
+QString LoopbackServer::url(const QString& path) const
+{
+    return (_implementation->tls == Tls::Off ? "http://" : "https://") + domain() + path;
+}
+
+void LoopbackServer::serve(const QString& path, const QByteArray& body)
+{
+    serve(path, Reply{.body = body});
+}
+
+void LoopbackServer::serve(const QString& path, const Reply& reply)
+{
+    serve(path, Handler([reply](const Request&) { return reply; }));
+}
+
+void LoopbackServer::serve(const QString& path, Handler handler)
+{
+    const std::scoped_lock lock(_implementation->mutex);
+    _implementation->handlers[path] = std::move(handler);
+}
+
+void LoopbackServer::release()
+{
+    _implementation->release();
+}
+
+void LoopbackServer::stop()
+{
+    _implementation->stop();
+}
+
+void LoopbackServer::start()
+{
+    stop();
+    _implementation->start();
+}
+
+QList<LoopbackServer::Request> LoopbackServer::requests() const
+{
+    const std::scoped_lock lock(_implementation->mutex);
+    return _implementation->requests;
+}
+
+QStringList LoopbackServer::takeTargets()
+{
+    const std::scoped_lock lock(_implementation->mutex);
+    QStringList targets;
+    for (const Request& request : std::exchange(_implementation->requests, {}))
+        targets << request.target;
+    return targets;
+}
+
+} // namespace ry::test

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace ry::test {
+
+/// A real HTTP server on a free loopback port, run by threads of its own. Paths it does not serve get a 404.
+///
+///     LoopbackServer server;
+///     server.serve("/parts", R"({"data": [], "totalCount": 0})");
+///     server.serve("/photo", {.body = jpeg, .fault = LoopbackServer::Fault::CutHalfway});
+///     ServerRequest request(server.url("/parts"), &dataController);
+class LoopbackServer {
+public:
+    /// With `Trusted`, `QELVO_CA_FILE` is set to the server's certificate.
+    enum class Tls { Off, Trusted, Untrusted };
+
+    enum class Fault {
+        None,
+        Stall, ///< Sends nothing until `release`.
+        StallHalfway, ///< Sends half of the body, and the rest on `release`.
+        CutHalfway, ///< Announces the whole body, sends half and hangs up.
+    };
+
+    struct Reply {
+        QByteArray body;
+        int status = 200;
+        Fault fault = Fault::None;
+        QString location; ///< Where a redirection leads.
+    };
+
+    struct FormField {
+        QByteArray content;
+        QString filename;
+        QString contentType;
+        bool operator==(const FormField&) const = default;
+    };
+
+    struct Request {
+        QString method;
+        QString target; ///< Path and query as they were sent.
+        QString path; ///< Decoded, without the query.
+        QMap<QString, QString> query;
+        QMap<QString, QString> headers;
+        QMap<QString, FormField> form; ///< The fields of a multipart body.
+    };
+
+    /// Runs on one of the server's threads.
+    using Handler = std::function<Reply(const Request&)>;
+
+    explicit LoopbackServer(Tls tls = Tls::Off);
+    ~LoopbackServer();
+
+    /// Address and port, such as "127.0.0.1:40123".
+    QString domain() const;
+    QString url(const QString& path = {}) const;
+
+    /// Each of these replaces what the path was answered with before.
+    void serve(const QString& path, const QByteArray& body);
+    void serve(const QString& path, const Reply& reply);
+    void serve(const QString& path, Handler handler);
+
+    /// Lets the answers go on that are stalled now.
+    void release();
+
+    /// Refuses connections until `start` opens the same port again.
+    void stop();
+    void start();
+
+    /// What has arrived so far, in order.
+    QList<Request> requests() const;
+    /// The targets of the requests, which are then forgotten.
+    QStringList takeTargets();
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> _implementation;
+};
+
+} // namespace ry::test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ryPlatform/events/ErrorEvent.h"
+#include "support/Testing.h"
+
+namespace ry::test {
+
+/// Notes how asynchronous work ends: "complete", or an error as its code and text, like "404 http error: 404".
+class Outcome : public virtual Trackable {
+public:
+    explicit Outcome(EventDispatcher& sender)
+    {
+        sender.addEventListener(Event::COMPLETE, this, [this] { _reports << "complete"; });
+        sender.addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
+            _reports << QString::number(error.code) + u' ' + error.text;
+        });
+    }
+
+    /// Waits for the oldest report that has not been taken yet.
+    QString next()
+    {
+        return waitUntil([this] { return pending(); }) ? _reports.takeFirst() : "no report";
+    }
+    bool pending() const { return !_reports.isEmpty(); }
+
+private:
+    QStringList _reports;
+};
+
+} // namespace ry::test
