@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryPlatform/device/Device.h"
+#include "support/ScriptedMedia.h"
 
 namespace ry::test {
 
@@ -17,11 +18,19 @@ public:
     int densityClass() const override { return density; }
     bool hasTouchScreen() const override { return touchScreen; }
     QString applicationVersion() const override { return "1.2.3"; }
+    PictureSource* gallery() override { return photoGallery ? &*photoGallery : nullptr; }
+    PictureSource* cameraApplication() override { return cameraApp ? &*cameraApp : nullptr; }
+    bool hasCamera() const override { return camera; }
+    FileBrowser& fileBrowser() override { return fileDialog; }
     void exit() override { exited = true; }
 
     QString platform;
     int density = 160;
     bool touchScreen = false;
+    std::optional<ScriptedPictureSource> photoGallery; ///< `emplace` gives the device one.
+    std::optional<ScriptedPictureSource> cameraApp;
+    bool camera = false;
+    ScriptedFileBrowser fileDialog;
     bool exited = false;
 };
 

@@ -1,8 +1,11 @@
 #include "ryPlatform/device/DesktopDevice.h"
 
+#include "ryPlatform/device/DesktopServices.h"
+
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QScreen>
+#include <QSequentialIterable>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +46,13 @@ bool DesktopDevice::hasTouchScreen() const
 QString DesktopDevice::applicationVersion() const
 {
     return QStringLiteral(QELVO_VERSION);
+}
+
+bool DesktopDevice::hasCamera() const
+{
+    QObject owner;
+    const QObject* devices = createDesktopService("QtMultimedia", "MediaDevices", &owner);
+    return devices && devices->property("videoInputs").value<QSequentialIterable>().size() > 0;
 }
 
 void DesktopDevice::exit()

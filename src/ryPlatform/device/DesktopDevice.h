@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ryPlatform/device/DesktopFileBrowser.h"
 #include "ryPlatform/device/Device.h"
 
 #include <QObject>
@@ -15,10 +16,15 @@ public:
     int densityClass() const override;
     bool hasTouchScreen() const override;
     QString applicationVersion() const override;
+    PictureSource* gallery() override { return nullptr; }
+    PictureSource* cameraApplication() override { return nullptr; }
+    bool hasCamera() const override;
+    FileBrowser& fileBrowser() override { return _fileBrowser; }
     void exit() override;
 
 private:
     QObject _connections;
+    DesktopFileBrowser _fileBrowser;
 };
 
 } // namespace ry

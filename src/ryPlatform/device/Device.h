@@ -6,6 +6,9 @@
 
 namespace ry {
 
+class FileBrowser;
+class PictureSource;
+
 /// All that differs from one kind of device to the next. It is chosen at run time, so the paths for every platform
 /// run in tests on a desktop.
 class Device : public virtual EventDispatcher {
@@ -29,6 +32,14 @@ public:
     virtual int densityClass() const = 0;
     virtual bool hasTouchScreen() const = 0;
     virtual QString applicationVersion() const = 0;
+
+    /// Null on a device that cannot browse a photo gallery.
+    virtual PictureSource* gallery() = 0;
+    /// Null on a device that offers no camera application.
+    virtual PictureSource* cameraApplication() = 0;
+    /// Whether there is a camera whose live picture the application can show itself.
+    virtual bool hasCamera() const = 0;
+    virtual FileBrowser& fileBrowser() = 0;
 
     /// Ends the application once control returns to the event loop.
     virtual void exit() = 0;

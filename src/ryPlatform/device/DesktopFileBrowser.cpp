@@ -1,0 +1,60 @@
+#include "ryPlatform/device/DesktopFileBrowser.h"
+
+#include "ryPlatform/device/DesktopServices.h"
+#include "ryPlatform/events/CallLater.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QUrl>
+
+namespace ry {
+namespace {
+
+QWindow* applicationWindow()
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->isVisible() && qobject_cast<QQuickWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void DesktopFileBrowser::browseForOpen(const Filter& filter)
+{
+    QWindow* window = applicationWindow();
+    if (window && !_dialog) {
+        _dialog = createDesktopService("QtQuick.Dialogs", "FileDialog", window);
+        if (_dialog) {
+            // The dialog's class is private to Qt, so its signals can only be named.
+            connect(_dialog, SIGNAL(accepted()), this, SLOT(reportChoice()));
+            connect(_dialog, SIGNAL(rejected()), this, SLOT(reportCancel()));
+        }
+    }
+    if (!_dialog) {
+        callLater(this, [this] { reportCancel(); });
+        return;
+    }
+
+    const QString patterns = QString(filter.patterns).replace(u';', u' ');
+    _dialog->setProperty("nameFilters", QStringList{QStringLiteral("%1 (%2)").arg(filter.description, patterns)});
+    QMetaObject::invokeMethod(_dialog, "open");
+}
+
+QString DesktopFileBrowser::file() const
+{
+    return _dialog ? _dialog->property("selectedFile").toUrl().toLocalFile() : QString();
+}
+
+void DesktopFileBrowser::reportChoice()
+{
+    dispatchEvent(Event::SELECT);
+}
+
+void DesktopFileBrowser::reportCancel()
+{
+    dispatchEvent(Event::CANCEL);
+}
+
+} // namespace ry

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ryPlatform/Result.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <stop_token>
+
+class QIODevice;
+
+namespace ry {
+
+/// Reads a zip archive, entry by entry and only when asked. An archive is used by one thread at a time.
+class ZipArchive {
+public:
+    /// The most that `read` holds in memory.
+    static constexpr qint64 maxEntrySize = qint64(256) << 20;
+
+    static Result<ZipArchive> open(const QString& nativePath);
+    static Result<ZipArchive> fromBytes(const QByteArray& bytes);
+
+    qint64 entryCount() const;
+    /// A relative path with "/" as separator; that of a folder ends in one.
+    QString entryName(qint64 index) const;
+
+    /// The content of the entry with exactly that name.
+    Result<QByteArray> read(const QString& name) const;
+
+    /// Streams every entry into the folder, replacing each file in one step. An entry that would land outside is
+    /// skipped with a trace, and a link becomes a plain file. What was written before a failure or a stop stays.
+    Status extractTo(const QString& folder, const std::stop_token& stop = {}) const;
+
+private:
+    struct Handle;
+
+    explicit ZipArchive(std::shared_ptr<Handle> handle);
+
+    Status extract(qint64 index, const QString& folder, const std::stop_token& stop) const;
+    Status copy(qint64 index, QIODevice& target, const std::stop_token& stop) const;
+    Failure unreadable(qint64 index, const QString& reason) const;
+
+    std::shared_ptr<Handle> _handle;
+};
+
+} // namespace ry
