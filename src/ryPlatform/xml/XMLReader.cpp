@@ -26,14 +26,17 @@ XML readElement(QXmlStreamReader& reader, int depth)
     std::vector<XML> children;
     QString text;
     QString run; // The characters since the last tag.
+    bool runHasSection = false;
     const auto endRun = [&] {
-        if (children.empty() || !QStringView(run).trimmed().isEmpty())
+        // Mere blanks beside child elements are indentation, unless a CDATA section vouches for them.
+        if (std::exchange(runHasSection, false) || children.empty() || !QStringView(run).trimmed().isEmpty())
             text += run;
         run.clear();
     };
     while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
         if (reader.isCharacters()) {
             run += reader.text();
+            runHasSection |= reader.isCDATA();
         } else if (reader.isStartElement()) {
             children.push_back(readElement(reader, depth + 1));
             endRun();

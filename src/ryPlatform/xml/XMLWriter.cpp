@@ -41,6 +41,8 @@ private:
     void writeContent(const XML::Node& node, int depth)
     {
         writeEscaped(node.text, Place::Text);
+        if (!node.children.empty() && !node.text.isEmpty() && QStringView(node.text).trimmed().isEmpty())
+            write(QStringView(u"<![CDATA[]]>")); // Tells the reader that these blanks are no indentation.
         for (const XML& child : node.children) {
             // A line break straight after the text would become part of it.
             if (node.text.isEmpty() || child != node.children.front())
