@@ -56,7 +56,8 @@ TEST_F(ProcessFile, IsWrittenByExactlyTheChangesThatSave)
         {"a child in a marked element", false, [&] { quiet.append(XML("child")); }},
         {"a change of that child", true, [&] { quiet.child("child").append(XML("grandchild")); }},
         {"a removal", true, [&] { empty.remove(); }},
-        {"a module, with saving off", false, [&] { EXPECT_TRUE(_data.setDataSave("") && _data.createModuleNode("m")); }},
+        {"a module, with saving off", false,
+         [&] { EXPECT_TRUE(_data.setDataSave("") && _data.createModuleNode("m")); }},
     };
     for (const auto& [name, saves, change] : steps) {
         QFile::remove(_file);

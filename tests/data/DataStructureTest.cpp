@@ -81,7 +81,7 @@ TEST(DataStructure, SettingImagesReplacesOnlyASingleChild)
 
 TEST(DataStructure, PagerReadsAnyTextAsAWholeNumber)
 {
-    const std::pair<const char*, int> cases[] = {{"2.7", 2}, {"-2.7", -2}, {" 1e2 ", 100}, {"", 0},
+    const std::pair<const char*, int> cases[] = {{"2.7", 2}, {"-2.7", -2}, {" 1e2 ", 100},   {"", 0},
                                                  {"x", 0},   {"nan", 0},   {"1e20", INT_MAX}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(DPager(XML("pager", {XML("startIndex", text)})).startIndex(), number) << text;

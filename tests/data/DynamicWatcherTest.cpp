@@ -154,7 +154,8 @@ TEST_F(Binding, CirclesThatDoNotSettleAreBrokenOffAndRecover)
             EXPECT_TRUE(circle.back()->value().startsWith(text)) << size;
         }
     };
-    expectBrokenOff(1, [](int) { return QString("$$n0$"); }, true);
+    expectBrokenOff(
+        1, [](int) { return QString("$$n0$"); }, true);
     expectBrokenOff(2, [](int) { return QString("$$n0$$$n1$"); });
     expectBrokenOff(5, [](int index) { return QString("$$n%1$").arg((index + 1) % 5); });
 }

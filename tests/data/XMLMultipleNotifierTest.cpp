@@ -7,15 +7,17 @@ namespace {
 class FanOut : public testing::Test {
 protected:
     struct Listener : XMLListener {
-        void xmlNotification(const XMLChange&) override 
-    {
- const auto survivor = action; // The action may delete this listener.
- survivor(); }
+        void xmlNotification(const XMLChange&) override
+        {
+            const auto survivor = action; // The action may delete this listener.
+            survivor();
+        }
         std::function<void()> action;
     };
 
     /// Watches the node, notes its name whenever it is called, and then acts.
-    std::unique_ptr<Listener> listen(char name, std::function<void()> action = [] {})
+    std::unique_ptr<Listener> listen(
+        char name, std::function<void()> action = [] {})
     {
         auto listener = std::make_unique<Listener>();
         listener->action = [this, name, action] {

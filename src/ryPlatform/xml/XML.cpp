@@ -173,8 +173,10 @@ XML XML::parent() const
 
 XML XML::child(QAnyStringView name) const
 {
+    // Converting once is cheaper than comparing across encodings for each child.
+    const QString wanted = name.toString();
     for (const XML& element : read().children) {
-        if (element._node->name == name)
+        if (element._node->name == wanted)
             return element;
     }
     return {};
