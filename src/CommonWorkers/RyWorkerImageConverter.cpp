@@ -1,0 +1,141 @@
+#include "CommonWorkers/RyWorkerImageConverter.h"
+
+#include "CommonWorkers/ImageSize.h"
+#include "ryPlatform/files/Files.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QtEndian>
+
+namespace ry {
+namespace {
+
+constexpr int jpegQuality = 90;
+constexpr int maxJpegDivisor = 8;
+/// Beyond the largest camera sensors. It is checked before anything is decoded.
+constexpr qint64 maxSourcePixels = 256'000'000;
+
+/// Where a picture goes in its frame.
+struct Placement {
+    QSize frame;
+    QSizeF size; ///< The picture's, scaled but not yet turned. It covers the frame once it is turned.
+    int angle;
+};
+
+Placement place(QSize stored, QSize target, int angle)
+{
+    const bool sideways = angle % 180 != 0;
+    const QSize frame = stored.width() > stored.height() && !sideways ? target : target.transposed();
+    const QSizeF cover = sideways ? frame.transposed() : frame;
+
+    // An overflow of whole pixels on each side keeps the picture on the frame's pixel grid, and so sharp.
+    const QSizeF overflow = (QSizeF(stored).scaled(cover, Qt::KeepAspectRatioByExpanding) - cover) / 2;
+    return {frame, cover + 2 * QSizeF(std::round(overflow.width()), std::round(overflow.height())), angle};
+}
+
+QImage drawFrame(const QImage& picture, const Placement& placement)
+{
+    QImage frame(placement.frame, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, placement.size != picture.size());
+    painter.translate(QRectF(frame.rect()).center());
+    painter.rotate(placement.angle);
+    QRectF area({}, placement.size);
+    area.moveCenter({});
+    painter.drawImage(area, picture, picture.rect());
+    painter.end();
+    return frame;
+}
+
+/// Reads the picture no larger than it is wanted, since the painter would skip pixels where it should average them.
+QImage decode(QImageReader& reader, QSize stored, QSizeF wanted)
+{
+    if (wanted.width() > stored.width() || wanted.height() > stored.height())
+        return reader.read();
+
+    // A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Leaving it twice
+    // the wanted size keeps the result as sharp as one that is scaled from the whole.
+    if (reader.format() == "jpeg") {
+        int divisor = maxJpegDivisor;
+        while (divisor > 1 && stored.width() / divisor < 2 * wanted.width())
+            divisor /= 2;
+        reader.setScaledSize({stored.width() / divisor, stored.height() / divisor});
+    }
+    const QImage picture = reader.read();
+    return picture.isNull() ? picture
+                            : picture.scaled(wanted.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+Result<QByteArray> encode(const QImage& picture)
+{
+    QBuffer jpeg;
+    QImageWriter writer(&jpeg, "jpeg");
+    writer.setQuality(jpegQuality);
+    if (!writer.write(picture))
+        return Failure{"Cannot encode the picture: " + writer.errorString()};
+    return jpeg.data();
+}
+
+Result<QByteArray> convertRaw(const QByteArray& pixels, QSize size)
+{
+    const qsizetype count = qsizetype(size.width()) * size.height();
+    if (pixels.size() < count * qsizetype(sizeof(QRgb)))
+        return Failure{QStringLiteral("The raw pixels do not fill %1x%2").arg(size.width()).arg(size.height())};
+
+    QImage picture(size, QImage::Format_ARGB32);
+    if (picture.isNull())
+        return Failure{QStringLiteral("There is no memory for the picture")};
+    qFromBigEndian<QRgb>(pixels.constData(), count, picture.bits());
+    // Unlike drawing, this conversion drops the alpha without blending.
+    picture.convertTo(QImage::Format_RGB32);
+    return encode(picture);
+}
+
+Result<QByteArray> convertEncoded(QByteArray source, QSize target, int angle)
+{
+    QBuffer input(&source);
+    QImageReader reader(&input);
+    const auto undecodable = [&reader] { return Failure{"Cannot decode the picture: " + reader.errorString()}; };
+
+    const QSize stored = reader.size();
+    if (stored.isEmpty())
+        return undecodable();
+    if (qint64(stored.width()) * stored.height() > maxSourcePixels)
+        return Failure{QStringLiteral("A picture of %1x%2 is too large").arg(stored.width()).arg(stored.height())};
+
+    const Placement placement = place(stored, target, angle);
+    const QImage picture = decode(reader, stored, placement.size);
+    if (picture.isNull())
+        return undecodable();
+    if (stored == target || stored == target.transposed())
+        return source;
+    return encode(drawFrame(picture, placement));
+}
+
+} // namespace
+
+Status RyWorkerImageConverter::convert(const QVariantList& arguments, int angle, const std::stop_token& stop)
+{
+    const Result<QSize> size = parseImageSize(arguments.value(Size).toString());
+    if (!size)
+        return size.failure();
+
+    const QByteArray source = arguments.value(Source).toByteArray();
+    const Result<QByteArray> output =
+        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size, angle);
+    if (!output)
+        return output.failure();
+    if (stop.stop_requested())
+        return Failure{QStringLiteral("The conversion was stopped")};
+    return files::replace(arguments.value(TargetPath).toString(), *output);
+}
+
+Status RyWorkerImageConverter::perform(const QVariantList& arguments, const std::stop_token& stop)
+{
+    return convert(arguments, 0, stop);
+}
+
+} // namespace ry

@@ -1,0 +1,15 @@
+set(greeters ${CMAKE_CURRENT_BINARY_DIR}/greeters)
+qelvo_generate_key_pair(${PROJECT_BINARY_DIR}/keys/stranger)
+
+foreach(version first second foreign)
+    set(key ${QELVO_SIGNING_KEY})
+    if(version STREQUAL "foreign")
+        set(key ${PROJECT_BINARY_DIR}/keys/stranger.key)
+    endif()
+    qelvo_add_package(greeter_${version} SOURCES packages/greeter/Greeter.cpp OUTPUT ${greeters}/${version}.qpkg KEY ${key})
+    target_include_directories(greeter_${version}_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_compile_definitions(greeter_${version}_library PRIVATE GREETING="${version}")
+    add_dependencies(test_packages greeter_${version})
+endforeach()
+
+set_property(SOURCE packages/ClassLoaderTest.cpp PROPERTY COMPILE_DEFINITIONS QELVO_GREETERS="${greeters}")

@@ -1,0 +1,229 @@
+#include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryCommonLibrary/tools/workers/RyWorkerIOSImageConverter.h"
+#include "ryCommonLibrary/tools/workers/Workers.h"
+#include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+#include "workers/BothForms.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace ry::test {
+namespace {
+
+QByteArray encoded(const QImage& picture, const char* format = "jpeg")
+{
+    QBuffer buffer;
+    picture.save(&buffer, format, 90);
+    return buffer.data();
+}
+
+/// Red and green above, blue and yellow below, between black margins on the left and right.
+QImage quarters(QSize size, int margin = 0)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QSize quarter(size.width() / 2 - margin, size.height() / 2);
+    QPainter painter(&picture);
+    for (int index = 0; const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+        painter.fillRect(QRect({margin + index % 2 * quarter.width(), index / 2 * quarter.height()}, quarter), color);
+        ++index;
+    }
+    return picture;
+}
+
+/// The size and the initials of the corners' colours in reading order, such as "640x480 RGBY".
+QString describe(const QImage& picture)
+{
+    QString text = QStringLiteral("%1x%2 ").arg(picture.width()).arg(picture.height());
+    const QRect area = picture.rect();
+    for (const QPoint corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const QRgb color = picture.pixel(corner);
+        text += "KBGCRMYW"[qRed(color) / 128 * 4 + qGreen(color) / 128 * 2 + qBlue(color) / 128];
+    }
+    return text;
+}
+
+QByteArray exifSegment(quint16 orientation, QDataStream::ByteOrder order = QDataStream::BigEndian)
+{
+    QByteArray block = order == QDataStream::BigEndian ? "MM" : "II";
+    QDataStream fields(&block, QIODevice::Append);
+    fields.setByteOrder(order);
+    fields << quint16(42) << quint32(8) << quint16(2);
+    for (const auto& [tag, value] : {std::pair<quint16, quint16>{0x0100, 3}, {0x0112, orientation}})
+        fields << tag << quint16(3) << quint32(1) << value << quint16(0);
+    return QByteArray::fromHex("ffe100") + char(block.size() + 8) + QByteArray("Exif\0\0", 6) + block;
+}
+
+QByteArray oriented(QSize size, quint16 orientation)
+{
+    return encoded(quarters(size)).insert(2, exifSegment(orientation));
+}
+
+class ImageConverter : public BothForms {
+protected:
+    QString convert(const QByteArray& source, const QString& size = "640x480", bool raw = false)
+    {
+        const QString outcome = runJob(Workers::imageConverter, {source, size, raw, target});
+        return outcome == "complete" ? describe(QImage(target)) : outcome;
+    }
+
+    QString target = storage::path("new folder/out.jpg");
+};
+
+TEST_P(ImageConverter, CoversAFrameThatLiesAsThePictureDoes)
+{
+    EXPECT_EQ(convert(encoded(quarters({800, 600}))), "640x480 RGBY");
+    EXPECT_EQ(convert(encoded(quarters({600, 800}))), "480x640 RGBY");
+    EXPECT_EQ(convert(encoded(quarters({500, 500}), "png")), "480x640 RGBY");
+    EXPECT_EQ(convert(encoded(quarters({20, 4000}), "png")), "480x640 RGBY");
+
+    // 120 pixels are cut off on each side.
+    EXPECT_EQ(convert(encoded(quarters({960, 540}, 116), "png")), "640x480 RGBY");
+    EXPECT_EQ(convert(encoded(quarters({960, 540}, 124), "png")), "640x480 KKKK");
+
+    QImage transparent(80, 60, QImage::Format_ARGB32);
+    transparent.fill(Qt::transparent);
+    EXPECT_EQ(convert(encoded(transparent, "png")), "640x480 WWWW");
+    EXPECT_TRUE(files::read(target)->startsWith("\xff\xd8"));
+}
+
+TEST_P(ImageConverter, APictureOfTheRightSizeIsWrittenAsItCame)
+{
+    for (const QByteArray& source : {encoded(quarters({480, 640}), "png"), oriented({640, 480}, 6)}) {
+        convert(source);
+        EXPECT_TRUE(*files::read(target) == source);
+    }
+}
+
+TEST_P(ImageConverter, OnlyTheInProcessFormTurnsAPictureUpright)
+{
+    const auto either = [this](const char* turned, const char* stored) { return device.isIOS() ? turned : stored; };
+    EXPECT_EQ(convert(oriented({800, 600}, 6)), either("480x640 BRYG", "640x480 RGBY"));
+    EXPECT_EQ(convert(oriented({800, 600}, 3)), either("640x480 YBGR", "640x480 RGBY"));
+    EXPECT_EQ(convert(oriented({600, 800}, 8)), either("480x640 GYRB", "480x640 RGBY"));
+}
+
+TEST_P(ImageConverter, RawPixelsAreReadAlphaFirstAndTakenAsOpaque)
+{
+    const auto run = [](const char* argb, int count) { return QByteArray::fromHex(argb).repeated(count); };
+    const QByteArray pixels = (run("00ff0000", 32) + run("1000ff00", 32)).repeated(16)
+                            + (run("ff0000ff", 32) + run("00ffff00", 32)).repeated(16);
+    EXPECT_EQ(convert(pixels, "64x32", true), "64x32 RGBY");
+    EXPECT_THAT(convert(pixels.chopped(1), "64x32", true), Mentions("do not fill 64x32"));
+}
+
+TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
+{
+    ASSERT_TRUE(files::replace(target, "old"));
+    const QByteArray photo = encoded(quarters({80, 60}));
+
+    for (const char* size : {"", "640", "640x", "0x480", "-640x-480", "640x480x3", "4294967936x480"})
+        EXPECT_THAT(convert(photo, size), Mentions("no image size")) << size;
+    EXPECT_THAT(convert(photo, "65536x65536"), Mentions("too large"));
+    EXPECT_THAT(convert("<html>Not found</html>"), Mentions("Cannot decode"));
+    EXPECT_THAT(convert(encoded(quarters({640, 480}), "png").first(200)), Mentions("Cannot decode"));
+    EXPECT_THAT(convert("P6 30000 30000 255 "), Mentions("30000x30000 is too large"));
+    EXPECT_EQ(*files::read(target), "old");
+
+    target += "/below a file.jpg";
+    EXPECT_THAT(convert(photo), Mentions("Cannot write"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ImageConverter, platforms);
+
+TEST(ImageConverterQuality, AReducedPictureIsAsSharpAsASmoothlyScaledOne)
+{
+    // Bars a few pixels of the result wide, which blurring flattens, beside hairlines, which skipping turns to moiré.
+    QImage photo(2000, 1500, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter painter(&photo);
+    for (int x = 0; x < photo.width(); x += 37)
+        painter.fillRect(x, 0, 17, 750, Qt::black);
+    for (int x = 0; x < photo.width(); x += 2)
+        painter.fillRect(x, 750, 1, 750, Qt::black);
+    painter.end();
+
+    const QString target = storage::path("out.jpg");
+    ASSERT_EQ(runJob(Workers::imageConverter, {encoded(photo), "320x240", false, target}), "complete");
+    const auto contrast = [](const QImage& picture, int y) {
+        double sum = 0;
+        for (int x = 1; x < picture.width(); ++x)
+            sum += std::pow(qGray(picture.pixel(x, y)) - qGray(picture.pixel(x - 1, y)), 2);
+        return std::sqrt(sum / picture.width());
+    };
+    const QImage reference = QImage::fromData(encoded(photo.scaled(320, 240, {}, Qt::SmoothTransformation)));
+    const QImage ours(target);
+    EXPECT_GT(contrast(ours, 60), 0.97 * contrast(reference, 60));
+    EXPECT_LT(contrast(ours, 180), contrast(reference, 180) + 5);
+}
+
+TEST(ExifOrientation, IsFoundAmongOtherSegmentsAndNeverReadPastTheEnd)
+{
+    const auto angle = &RyWorkerIOSImageConverter::getOrientation;
+    const QByteArray start = QByteArray::fromHex("ffd8 ff01 ffe1 0008 687474703a2f ffff");
+    const int angles[] = {0, 0, 0, 180, 0, 0, 90, 0, 270, 0};
+    for (quint16 value = 0; value < std::size(angles); ++value) {
+        EXPECT_EQ(angle(start + exifSegment(value)), angles[value]);
+        EXPECT_EQ(angle(start + exifSegment(value, QDataStream::LittleEndian)), angles[value]);
+    }
+
+    const QByteArray segment = exifSegment(6);
+    for (qsizetype size = 0; size < segment.size(); ++size)
+        EXPECT_EQ(angle(QByteArrayView(segment).first(size)), 0) << size;
+    for (const char* before : {"ffda0002", "ffe00001", "00"})
+        EXPECT_EQ(angle(QByteArray::fromHex(before) + segment), 0) << before;
+    constexpr qsizetype directoryOffset = 14;
+    EXPECT_EQ(angle(QByteArray(segment).replace(directoryOffset, 4, "\xff\xff\xff\xff")), 0);
+    constexpr qsizetype segmentLength = 3;
+    QByteArray lastEntryCut = segment;
+    --lastEntryCut[segmentLength];
+    EXPECT_EQ(angle(lastEntryCut), 0);
+}
+
+using PictureRecord = BothForms;
+
+TEST_P(PictureRecord, PicturesOfOneMillisecondGetTheNextFreeNumbers)
+{
+    Clock::instance().freeze(QDateTime::fromMSecsSinceEpoch(1'700'000'000'000));
+    ASSERT_TRUE(files::replace(storage::path("camera/1700000000001.jpg"), "taken"));
+
+    MediaPromiseImage snapshot("64x48");
+    MediaPromiseImage chosen("64x48", mediaStream(encoded(quarters({300, 400}))));
+    Outcome snapshotOutcome(snapshot);
+    Outcome chosenOutcome(chosen);
+    snapshot.convertStart(QByteArray(64 * 48 * 4, '\xff'));
+    EXPECT_EQ(snapshot.file(), "");
+
+    ASSERT_EQ(snapshotOutcome.next(), "complete");
+    ASSERT_EQ(chosenOutcome.next(), "complete");
+    EXPECT_EQ(snapshot.file(), storage::path("camera/1700000000000.jpg"));
+    EXPECT_EQ(chosen.file(), storage::path("camera/1700000000002.jpg"));
+    EXPECT_EQ(describe(QImage(snapshot.file())), "64x48 WWWW");
+    EXPECT_EQ(describe(QImage(chosen.file())), "48x64 RGBY");
+}
+
+TEST_P(PictureRecord, AnItemAtHandIsUsedWhereItIs)
+{
+    EXPECT_EQ(MediaPromiseImage("64x48", mediaFile("/gallery/car.png")).file(), "/gallery/car.png");
+}
+
+TEST_P(PictureRecord, AFailureIsReportedAndTheListenerMayDropTheRecord)
+{
+    for (const auto& [bytes, reason] :
+         {std::pair<std::optional<QByteArray>, const char*>{{}, "The stream broke"}, {"no picture", "Cannot decode"}}) {
+        auto record = std::make_unique<MediaPromiseImage>("64x48", mediaStream(bytes));
+        Outcome outcome(*record);
+        record->addEventListener(ErrorEvent::ERROR, &outcome, [&] {
+            EXPECT_EQ(record->file(), "");
+            record.reset();
+        });
+        EXPECT_THAT(outcome.next(), Mentions(reason));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureRecord, platforms);
+
+} // namespace
+} // namespace ry::test
