@@ -1,72 +1,16 @@
 #include "ryPlatform/http/HttpClient.h"
 
-#include "ryPlatform/Settings.h"
-#include "ryPlatform/Trace.h"
 #include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/http/Network.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
-#include <QSslConfiguration>
 
 namespace ry {
 namespace {
-
-QNetworkAccessManager& network()
-{
-    static std::unique_ptr<QNetworkAccessManager> manager;
-    if (!manager) {
-        manager = std::make_unique<QNetworkAccessManager>();
-        // Its thread has to end while the application object is still whole.
-        qAddPostRoutine([] { manager.reset(); });
-    }
-    return *manager;
-}
-
-QSslConfiguration trusting(const QString& caFile)
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    const Result<QByteArray> pem = files::read(caFile);
-    const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
-    if (roots.isEmpty()) {
-        trace("No root certificate can be read from " + caFile);
-        return configuration;
-    }
-    // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
-    configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
-    return configuration;
-}
-
-void addPrivateRoot(QNetworkRequest& request)
-{
-    static QHash<QString, QSslConfiguration> configurations;
-    const QString caFile = settings::caFile();
-    if (caFile.isEmpty() || request.url().scheme() != u"https")
-        return;
-    if (!configurations.contains(caFile))
-        configurations.insert(caFile, trusting(caFile));
-    request.setSslConfiguration(configurations.value(caFile));
-}
-
-QNetworkRequest toQt(const HttpRequest& request)
-{
-    // One stray percent sign would make QUrl escape all the others as well.
-    static const QRegularExpression strayPercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    QNetworkRequest result(QUrl(QString(request.url).replace(strayPercent, "%25")));
-    for (const auto& [name, value] : request.headers)
-        result.setRawHeader(name, value);
-    if (!request.contentType.isEmpty())
-        result.setRawHeader("Content-Type", request.contentType);
-    if (!request.followsRedirects)
-        result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    addPrivateRoot(result);
-    return result;
-}
 
 bool isRemote(const QString& url)
 {
@@ -111,6 +55,8 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
     close();
     _data.reset();
     if (isRemote(request.url)) {
+        _idleTimeout = request.idleTimeout;
+        _idleTimer.startOnce(_idleTimeout);
         send(request, progress);
         return;
     }
@@ -139,10 +85,15 @@ void HttpClient::close()
 
 void HttpClient::send(const HttpRequest& request, Progress progress)
 {
-    _reply = request.method == HttpRequest::Method::Post ? network().post(toQt(request), request.body)
-                                                         : network().get(toQt(request));
-    _idleTimeout = request.idleTimeout;
-    _idleTimer.startOnce(_idleTimeout);
+    Network& network = Network::instance();
+    if (!network.prepare(request)) {
+        network.addEventListenerOnce(Event::CHANGE, this, [this, request, progress, transfer = _transfer] {
+            if (transfer == _transfer)
+                send(request, progress);
+        });
+        return;
+    }
+    _reply = network.send(request);
 
     const auto on = [this](auto signal, auto handler) { QObject::connect(_reply, signal, _reply, handler); };
     // Qt's own download progress leaves out whatever arrives within a tenth of a second of its last report.

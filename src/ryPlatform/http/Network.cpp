@@ -1,0 +1,94 @@
+#include "ryPlatform/http/Network.h"
+
+#include "ryPlatform/Settings.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/http/HttpRequest.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QThread>
+
+namespace ry {
+namespace {
+
+bool needsPrivateRoot(const HttpRequest& request)
+{
+    return request.url.startsWith(u"https:", Qt::CaseInsensitive) && !settings::caFile().isEmpty();
+}
+
+QSslConfiguration trusting(const QString& caFile)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const Result<QByteArray> pem = files::read(caFile);
+    const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
+    if (roots.isEmpty()) {
+        trace("No root certificate can be read from " + caFile);
+        return configuration;
+    }
+    // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
+    configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
+    return configuration;
+}
+
+QUrl toUrl(QString text)
+{
+    // One stray percent sign would make QUrl escape all the others as well.
+    static const QRegularExpression strayPercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    return {text.replace(strayPercent, "%25")};
+}
+
+} // namespace
+
+Network& Network::instance()
+{
+    static std::unique_ptr<Network> network;
+    if (!network) {
+        network = std::make_unique<Network>();
+        // Its threads have to end while the application object is still whole.
+        qAddPostRoutine([] { network.reset(); });
+    }
+    return *network;
+}
+
+Network::~Network()
+{
+    if (_reader)
+        _reader->wait();
+}
+
+bool Network::prepare(const HttpRequest& request)
+{
+    if (!needsPrivateRoot(request))
+        return true;
+    if (!_reader && _caFile != settings::caFile())
+        readRoots(settings::caFile());
+    return !_reader;
+}
+
+void Network::readRoots(const QString& caFile)
+{
+    _caFile = caFile;
+    _reader.reset(QThread::create([this, caFile] { _trust = trusting(caFile); }));
+    QObject::connect(_reader.get(), &QThread::finished, &_manager, [this] {
+        std::exchange(_reader, nullptr)->wait();
+        dispatchEvent(Event::CHANGE);
+    });
+    _reader->start();
+}
+
+QNetworkReply* Network::send(const HttpRequest& request)
+{
+    QNetworkRequest outgoing(toUrl(request.url));
+    for (const auto& [name, value] : request.headers)
+        outgoing.setRawHeader(name, value);
+    if (!request.contentType.isEmpty())
+        outgoing.setRawHeader("Content-Type", request.contentType);
+    if (!request.followsRedirects)
+        outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (needsPrivateRoot(request))
+        outgoing.setSslConfiguration(_trust);
+    return request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body) : _manager.get(outgoing);
+}
+
+} // namespace ry
