@@ -52,6 +52,12 @@ void PopUpOpener::hide()
 void PopUpOpener::accept()
 {
     const QString value = _dialog->getValueAsText();
+    const Weak<PopUpOpener> self = this;
+    if (const CloseHandler first = std::move(_beforeClose))
+        first(value);
+    if (!self)
+        return;
+
     const CloseHandler handler = std::move(_onClose);
     if (hideAndSurvive() && handler)
         handler(value);
@@ -75,6 +81,7 @@ void PopUpOpener::forget()
 {
     stopListening();
     _dialog = nullptr;
+    _beforeClose = nullptr;
     _onClose = nullptr;
     _onCancel = nullptr;
     _isShown = false;

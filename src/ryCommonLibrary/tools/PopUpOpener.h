@@ -38,6 +38,9 @@ public:
         return shown;
     }
 
+    /// Gives the showing that has just begun a handler that runs on accept while the dialog is still shown.
+    void beforeClose(CloseHandler handler) { _beforeClose = std::move(handler); }
+
     /// Hides the dialog, if it is open, without running a handler.
     void hide();
 
@@ -55,6 +58,7 @@ private:
     Weak<IUIController> _uiController;
     Weak<IRyPopUp> _dialog;
     Class<RyPopUp> _dialogClass;
+    CloseHandler _beforeClose;
     CloseHandler _onClose;
     CancelHandler _onCancel;
     bool _isShown = false;

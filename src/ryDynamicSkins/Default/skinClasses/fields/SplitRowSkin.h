@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ryDynamicSkins/Default/skinClasses/fields/FormRowSkin.h"
+
+namespace ry {
+
+/// A row with its label in the left half and its editor in the right one, or over its whole width while there is no
+/// label to show. The read-only value takes the editor's place.
+///
+/// The row places its parts itself and ignores edge distances: those would depend on the width, and so feed back into
+/// the width that the row asks for.
+class SplitRowSkin : public FormRowSkin {
+public:
+    explicit SplitRowSkin(State initialState = State::enabled);
+
+protected:
+    /// Adds an element that fills the editor's box. The row is as high as the highest of these and its label.
+    template<typename T>
+    T* addEditor(const auto&... settings)
+    {
+        T* editor = add<T>(settings...);
+        _editors.push_back(editor);
+        return editor;
+    }
+
+    /// How far the editor's box ends from the right edge; the right padding unless overridden.
+    virtual qreal editorInset(QSizeF size) const;
+    /// The square of the row's inner height that stands at the right padding, or the given number of squares before it.
+    QRectF squareAtEnd(QSizeF size, int squaresBefore = 0) const;
+
+    void measure() override;
+    void placeParts(QSizeF size) override;
+
+private:
+    bool showsLabel() const;
+
+    Elements _editors;
+};
+
+} // namespace ry
