@@ -21,6 +21,12 @@ public:
     static QString viewClassName(const QString& moduleID);
     static QString controllerClassName(const QString& moduleID);
 
+    template<typename View, typename Controller>
+    static std::unique_ptr<RyModule> create()
+    {
+        return std::make_unique<RyModule>(Class<RyModuleView>::of<View>(), Class<RyModuleController>::of<Controller>());
+    }
+
     /// Without both classes the module stays empty, and its operations do nothing.
     explicit RyModule(Class<RyModuleView> viewClass = {}, Class<RyModuleController> controllerClass = {});
     RyModule(const RyModule&) = delete;

@@ -43,6 +43,10 @@
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>Die Anfrage hat zu lange gedauert.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>Der Server hat nicht rechtzeitig geantwortet.</translation></message>
     <message><source>NO_INTERNET_CONNECTION</source><translation>Es besteht keine Internetverbindung.</translation></message>
+    <message><source>ERROR_TITLE</source><translation>Fehler</translation></message>
+    <message><source>ERROR_LOADING_MODULE</source><translation>Dieses Modul konnte nicht geladen werden:</translation></message>
+    <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>Dieses Modul ist doppelt definiert:</translation></message>
+    <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
 
     <!-- Start-up -->

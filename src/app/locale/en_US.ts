@@ -43,6 +43,10 @@
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>The request took too long.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>The server did not answer in time.</translation></message>
     <message><source>NO_INTERNET_CONNECTION</source><translation>There is no internet connection.</translation></message>
+    <message><source>ERROR_TITLE</source><translation>Error</translation></message>
+    <message><source>ERROR_LOADING_MODULE</source><translation>This module could not be loaded:</translation></message>
+    <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>This module is defined twice:</translation></message>
+    <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
 
     <!-- Start-up -->

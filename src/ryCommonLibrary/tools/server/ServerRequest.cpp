@@ -78,6 +78,7 @@ ServerRequest::~ServerRequest() = default;
 
 void ServerRequest::destroy()
 {
+    _isDestroyed = true;
     setAutoRequest(false);
     _urlWatcher->destroy();
 }

@@ -39,6 +39,7 @@ public:
     void makeRequest(const Event* cause = nullptr);
     /// Stops following the data layer. What is under way still finishes and is reported.
     void destroy();
+    bool isDestroyed() const { return _isDestroyed; }
 
     /// The last answer, a failure answer included. Empty from `clear` on, and after an upload.
     const ServerAnswer& data() const { return _data; }
@@ -95,6 +96,7 @@ private:
     int _timeout = 180;
     bool _showErrorPopUp = true;
     bool _expectsFile = false;
+    bool _isDestroyed = false;
 };
 
 } // namespace ry
