@@ -1,0 +1,64 @@
+#include "ryModules/ResourceManager/AppStructure.h"
+
+#include "ryCommonLibrary/tools/files/XMLManager.h"
+#include "ryCommonLibrary/tools/server/RyURLLoader.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/files/Storage.h"
+
+namespace ry {
+
+std::optional<AppStructure> AppStructure::read(const QString& name)
+{
+    const Result<XML> root = XMLManager::getXML(storage::path(name));
+    if (root && !*root)
+        return {};
+    if (root && AppStructure(*root).connection())
+        return AppStructure(*root);
+    trace(QStringLiteral("Ignoring %1: %2").arg(name, root ? "it has no resources/connection" : root.error()));
+    return {};
+}
+
+AppStructure::AppStructure(XML root)
+    : _root(std::move(root))
+{
+}
+
+void AppStructure::setServer(const QString& protocol, const QString& domain) const
+{
+    connection().setChildText("protocol", protocol);
+    connection().setChildText("domain", domain);
+}
+
+void AppStructure::configureLoaders() const
+{
+    using namespace std::chrono;
+    constexpr double longest = std::numeric_limits<int>::max();
+    if (const double timeout = connection().child("timeout").toNumber(-1); timeout >= 0)
+        RyURLLoader::timeout = round<milliseconds>(duration<double>(std::min(timeout, longest)));
+    RyURLLoader::retries = connection().child("retries").toInt(RyURLLoader::retries);
+}
+
+int AppStructure::daysToKeepOldFiles() const
+{
+    constexpr int usualDays = 14;
+    const XML days = resources().child("daysToKeepOldFiles");
+    return days.toNumber(-1) >= 0 ? days.toInt(usualDays) : usualDays;
+}
+
+std::vector<XML> AppStructure::modules() const
+{
+    std::vector<XML> modules = _root.children();
+    std::erase_if(modules, [](const XML& element) { return element.name() == u"resources"; });
+    return modules;
+}
+
+XML AppStructure::firstMainModule() const
+{
+    for (const XML& module : modules()) {
+        if (module.numberAttribute("viewParentIndex", -1) == 0)
+            return module;
+    }
+    return {};
+}
+
+} // namespace ry

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ryPlatform/xml/XML.h"
+
+#include <optional>
+
+namespace ry {
+
+/// The application structure: how to reach the server, which resources to download and which modules to host. A view of
+/// the document, which docs/structure.md describes; copies share it.
+class AppStructure {
+public:
+    /// On the server, and in storage for the last structure that was downloaded with all its resources.
+    static constexpr QLatin1String fileName{"appStructure.xml"};
+    /// In storage, for the structure as the server last sent it.
+    static constexpr QLatin1String onlineFileName{"appStructure_online.xml"};
+
+    /// Reads a file of the storage directory. One that is broken or lacks `resources/connection` counts as missing,
+    /// with a trace.
+    static std::optional<AppStructure> read(const QString& name);
+
+    explicit AppStructure(XML root);
+
+    const XML& root() const { return _root; }
+
+    XML connection() const { return resources().child("connection"); }
+    QString protocol() const { return connection().child("protocol").text(); }
+    QString domain() const { return connection().child("domain").text(); }
+    QString serverURL() const { return protocol() + domain(); }
+    /// Records how the server was reached, whatever the server itself has put there.
+    void setServer(const QString& protocol, const QString& domain) const;
+    bool forceOffline() const { return bool(connection().child("forceOffline")); }
+    /// Hands `timeout` and `retries`, where they are given, to all URL loaders.
+    void configureLoaders() const;
+
+    /// Has a child for each category, and that one for each resource.
+    XML content() const { return resources().child("content"); }
+    QString defaultLanguage() const { return content().child("locale").attribute("default"); }
+    QString defaultSkin() const { return content().child("skins").attribute("default"); }
+
+    int daysToKeepOldFiles() const;
+
+    /// In document order.
+    std::vector<XML> modules() const;
+    /// The first module that names the main region; null when none does.
+    XML firstMainModule() const;
+
+private:
+    XML resources() const { return _root.child("resources"); }
+
+    XML _root;
+};
+
+} // namespace ry

@@ -1,0 +1,58 @@
+#include "ryModules/ResourceManager/FileCleaner.h"
+
+#include "ryPlatform/clock/Clock.h"
+#include "startup/ResourceSite.h"
+#include "support/Testing.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace ry::test {
+namespace {
+
+QStringList entries(const QString& folder)
+{
+    return QDir(storage::path(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void cleanHoursLater(int hours, int daysToKeep)
+{
+    Clock::instance().freeze(QDateTime::currentDateTime().addSecs(hours * 3600LL));
+    FileCleaner::timeClean(daysToKeep);
+}
+
+TEST(FileCleaner, deletesMarkedProcessesAndPicturesAfterWholeDays)
+{
+    store("camera/1.jpg", "picture");
+    cleanHoursLater(1000, 2);
+    EXPECT_EQ(entries("camera"), QStringList{"1.jpg"}) << "There is no folder of processes yet.";
+
+    for (const char* name : {"log.txt", "localProcesses/x1/data.xml", "localProcesses/2x/data.xml"})
+        store(name, "content");
+    cleanHoursLater(47, 2);
+    cleanHoursLater(49, std::numeric_limits<int>::max());
+    EXPECT_EQ(entries("") + entries("localProcesses") + entries("camera"),
+              QStringList({"camera", "localProcesses", "2x", "x1", "1.jpg"}));
+
+    cleanHoursLater(49, 2);
+    EXPECT_EQ(entries("localProcesses") + entries("camera"), QStringList{"2x"});
+}
+
+TEST(FileCleaner, neverFollowsALink)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(files::replace(outside.filePath("precious"), "content"));
+    store("localProcesses/x1/data.xml", "content");
+    store(".hidden", "content");
+    for (const char* link : {"camera", "localProcesses/x1/link", "localProcesses/xLink"})
+        ASSERT_TRUE(QFile::link(outside.path(), storage::path(link)));
+
+    cleanHoursLater(1, 0);
+    EXPECT_EQ(entries("localProcesses"), QStringList());
+    FileCleaner::fullCelan();
+    EXPECT_EQ(entries(""), QStringList());
+    EXPECT_TRUE(QFile::exists(outside.filePath("precious")));
+}
+
+} // namespace
+} // namespace ry::test

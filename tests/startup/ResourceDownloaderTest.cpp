@@ -1,0 +1,129 @@
+#include "ryModules/ResourceManager/ResourceDownloader.h"
+
+#include "ryCore/dataManager/DataController.h"
+#include "ryPlatform/events/ProgressEvent.h"
+#include "startup/ResourceSite.h"
+#include "support/Archives.h"
+#include "support/Outcome.h"
+#include "support/RecordingUIController.h"
+#include "support/ScriptedDevice.h"
+
+#include <QDir>
+
+namespace ry::test {
+namespace {
+
+class ResourceDownloaderTest : public testing::Test {
+protected:
+    AppStructure structure(const QString& content) const
+    {
+        const AppStructure result(
+            *XML::parse("<a><resources><connection/><content>" + content + "</content></resources></a>"));
+        result.setServer("http://", site.domain());
+        return result;
+    }
+
+    QString run(const QString& online, const std::optional<QString>& cached = {})
+    {
+        ResourceDownloader downloader(cached ? std::optional(structure(*cached)) : std::nullopt, structure(online),
+                                      &data, &ui);
+        downloader.addEventListener(ProgressEvent::PROGRESS, &ui, [this](const ProgressEvent& event) {
+            progress << QStringLiteral("%1/%2").arg(event.bytesLoaded).arg(event.bytesTotal);
+        });
+        Outcome outcome(downloader);
+        downloader.start();
+        return outcome.next();
+    }
+
+    ResourceSite site;
+    DataController data;
+    RecordingUIController ui;
+    QStringList progress;
+};
+
+TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndTheRestFollows)
+{
+    for (const char* path : {"workers/w1", "workers/w2_v2", "locale/L_en_v1.qm", "locale/L_de_v1.qm"})
+        site.publish(path, "12345");
+    QString beforeSwitch;
+    ui.onCall = [&] {
+        if (ui.calls.size() == 1)
+            beforeSwitch = site.takeHistory() + ' ' + stored("workers/w1") + stored("locale/L_de.qm");
+    };
+
+    EXPECT_EQ(run(R"(<workers><w1/><w2>2</w2></workers> <skins default="Night"/>
+                     <locale prefix="L_" fileType=".qm" default="de"><en>1</en><de>1</de></locale>)"),
+              "complete");
+    EXPECT_EQ(beforeSwitch, "?locale/L_de_v1.qm ?workers/w2_v2 ?workers/w1 ?locale/L_en_v1.qm "
+                            "/locale/L_de_v1.qm /workers/w2_v2 /workers/w1 1234512345");
+    EXPECT_EQ(ui.calls, QStringList({"setLanguage de", "setSkin Night"}));
+    EXPECT_EQ(site.takeHistory(), "/locale/L_en_v1.qm");
+    EXPECT_EQ(QDir(storage::path("locale")).entryList(QDir::Files), QStringList({"L_de.qm", "L_en.qm"}));
+    progress.removeDuplicates();
+    EXPECT_EQ(progress, QStringList({"5/20", "10/20", "15/20", "20/20"}));
+}
+
+TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame)
+{
+    store("forms/changed", "old");
+    store("forms/dropped", "old");
+    site.publish("forms/changed_v1.0", "{ \"json\" : 1.50 }");
+    site.publish("forms/new_v$1$", "{no JSON");
+
+    EXPECT_EQ(run("<forms><same>1</same><empty/><changed>1.0</changed><changed>1.0</changed><new>$1$</new>"
+                  "<never>noData</never></forms>",
+                  "<forms><same>1</same><empty/><changed>1</changed><dropped>1</dropped></forms>"),
+              "complete");
+    EXPECT_EQ(site.takeHistory(), "?forms/changed_v1.0 ?forms/new_v$1$ /forms/changed_v1.0 /forms/new_v$1$");
+    EXPECT_EQ(stored("forms/changed"), "{ \"json\" : 1.50 }");
+    EXPECT_EQ(stored("forms/new"), "{no JSON");
+    EXPECT_EQ(stored("forms/dropped"), "old");
+}
+
+TEST_F(ResourceDownloaderTest, archivesAreUnpackedAndOnIOSOnlyWorkersBringCode)
+{
+    site.publish("workers/w.qpkg", "code");
+    site.publish("help/pages.zip", zipOf({{"pages/index.html", "help"}}));
+    const ScriptedDevice device("IOS");
+
+    EXPECT_EQ(run(R"(<modules fileType=".qpkg"><m/></modules> <locale fileType=".qm"><de/></locale>
+                     <workers fileType=".qpkg"><w/></workers> <help fileType=".zip"><pages extract="true"/></help>)"),
+              "complete");
+    EXPECT_EQ(stored("workers/w.qpkg"), "code");
+    EXPECT_EQ(stored("pages/index.html"), "help");
+    EXPECT_TRUE(QDir(storage::path("help")).isEmpty());
+}
+
+TEST_F(ResourceDownloaderTest, aFailedDownloadLeavesTheOtherResourcesAtTheirOldVersions)
+{
+    store("modules/first", "old");
+    site.publish("modules/first", "new");
+    site.publish("modules/second", "never whole", ResourceSite::Fault::CutHalfway);
+
+    EXPECT_TRUE(run("<modules><first/><second/></modules>").startsWith("2032 "));
+    EXPECT_EQ(stored("modules/first"), "old");
+    EXPECT_EQ(stored("modules/second"), "missing");
+}
+
+TEST_F(ResourceDownloaderTest, theServerCannotSteerAFileOutOfStorageOrARequestToAnotherHost)
+{
+    const QString outside = QDir::cleanPath(storage::path("../escaped"));
+    site.publish("c/../../escaped", "evil");
+    EXPECT_NE(run(R"(<c prefix="../../"><escaped/></c>)"), "complete");
+    EXPECT_NE(run(R"(<c fileType="/../../../escaped"><r/></c>)"), "complete");
+    EXPECT_EQ(site.takeHistory(), "");
+    EXPECT_FALSE(QFile::exists(outside) || QFile::exists(outside + ".tmp"));
+
+    LoopbackServer other;
+    other.serve("/r", "evil");
+    data.createModuleNode("secret").setText("hunter2");
+    for (const QString& filePath : QStringList{'@' + other.domain() + "/r", "", "/$secret$"}) {
+        site.serve(ResourceSite::resolution("c/r"), QString(R"({"filePath": "%1"})").arg(filePath).toUtf8());
+        EXPECT_NE(run("<c><r/></c>"), "complete");
+    }
+    EXPECT_EQ(site.takeHistory(), "?c/r ?c/r ?c/r /$secret$");
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+} // namespace
+} // namespace ry::test
