@@ -20,8 +20,24 @@ void registerDefaultTheme()
     // Loading indicator and image
 
     // Text
+    SKIN(RyTextInputSkin);
+    SKIN(RyTextAreaSkin);
+    SKIN(RyXMLViewerSkin);
 
     // Scrolling and sliders
+    SKIN(RyScrollerSkin);
+    SKIN(RyScrollerSkinTouch);
+    SKIN(RyVScrollBarSkin);
+    SKIN(RyHScrollBarSkin);
+    SKIN(RyScrollBarButtonSkin);
+    SKIN(RyVScrollBarTrackSkin);
+    SKIN(RyHScrollBarTrackSkin);
+    SKIN(RyVScrollBarThumbSkin);
+    SKIN(RyHScrollBarThumbSkin);
+    SKIN(RyVSliderSkin);
+    SKIN(RyHSliderSkin);
+    SKIN(RySliderThumbSkin);
+    SKIN(RySliderTrackSkin);
 
     // Lists, combo box and pager
 

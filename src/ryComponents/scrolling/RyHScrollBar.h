@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ryComponents/scrolling/ThemedScrollBar.h"
+
+namespace ry {
+
+/// The horizontal scroll bar.
+class RyHScrollBar : public ThemedScrollBar {
+public:
+    RyHScrollBar()
+        : ThemedScrollBar(Axis::Horizontal, "RyHScrollBarSkin")
+    {
+    }
+};
+
+} // namespace ry

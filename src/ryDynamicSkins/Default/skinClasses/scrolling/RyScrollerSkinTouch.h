@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ryComponents/scrolling/RyScroller.h"
+
+namespace ry {
+
+/// The scroller for touch: the two bars, and at each edge an arrow that says that there is more beyond it.
+class RyScrollerSkinTouch : public SkinFor<RyScroller> {
+public:
+    RyScrollerSkinTouch();
+
+protected:
+    void layOut(QSizeF size) override;
+
+private:
+    RyIconImage* _topMarker;
+    RyIconImage* _bottomMarker;
+    RyIconImage* _leftMarker;
+    RyIconImage* _rightMarker;
+    ScrollBar* _verticalBar;
+    ScrollBar* _horizontalBar;
+};
+
+} // namespace ry

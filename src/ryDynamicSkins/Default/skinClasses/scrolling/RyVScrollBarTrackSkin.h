@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ryDynamicSkins/Default/skinClasses/scrolling/ScrollBarPartSkin.h"
+
+namespace ry {
+
+/// The track of a vertical scroll bar. It is a class of its own so that a theme can replace it by name.
+class RyVScrollBarTrackSkin : public ScrollBarPartSkin {};
+
+} // namespace ry

@@ -1,0 +1,38 @@
+#include "ryDynamicSkins/Default/skinClasses/sliders/SliderSkin.h"
+
+#include "ryComponents/scrolling/RyButtonScroller.h"
+#include "ryDynamicSkins/Default/skinClasses/sliders/RySliderTrackSkin.h"
+#include "ryToolkit/layout/AxisGeometry.h"
+
+namespace ry {
+
+namespace {
+
+constexpr qreal minimumWidth = 11;
+constexpr qreal preferredLength = 160;
+constexpr qreal thumbDiameter = 32;
+
+} // namespace
+
+SliderSkin::SliderSkin(Axis axis)
+    : Skin(State::normal)
+{
+    dimWhenDisabled();
+    setMinWidth(minimumWidth);
+
+    const QSizeF trackSize = sizeOn(axis, preferredLength, thumbDiameter);
+    add<Button>("track", With::edges(0), With::size(trackSize.width(), trackSize.height()),
+                Style::skinClass(Class<Skin>::of<RySliderTrackSkin>()));
+    // Out of the layout, the thumb adds nothing to the measured size wherever it stands.
+    _thumb = add<RyButtonScroller>("thumb", With::size(thumbDiameter, thumbDiameter), With::includeInLayout(false),
+                                   Style::dynamicColor(""));
+    theming::useSkin(*_thumb, "RySliderThumbSkin");
+}
+
+void SliderSkin::layOut(QSizeF size)
+{
+    _thumb->copyStyle(Style::color, *this, Style::colorDown);
+    Skin::layOut(size);
+}
+
+} // namespace ry

@@ -1,0 +1,115 @@
+#include "ryToolkit/controls/Range.h"
+
+#include "ryToolkit/events/MouseEvent.h"
+#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/skins/Skin.h"
+
+namespace ry {
+
+Range::Range(Axis axis)
+    : _axis(axis)
+{
+}
+
+void Range::setRange(qreal minimum, qreal maximum)
+{
+    if (!std::isfinite(minimum) || !std::isfinite(maximum))
+        return;
+    _bounds = {minimum, std::max(minimum, maximum)};
+    setValue(_value);
+}
+
+void Range::setValue(qreal value)
+{
+    if (std::isnan(value))
+        return;
+    _value = nearestValidValue(value);
+    placeThumb();
+}
+
+void Range::setSnapInterval(qreal interval)
+{
+    _snapInterval = std::isfinite(interval) ? interval : 0;
+    setValue(_value);
+}
+
+qreal Range::nearestValidValue(qreal value) const
+{
+    value = std::clamp(value, minimum(), maximum());
+    if (_snapInterval <= 0)
+        return value;
+    const qreal below = minimum() + std::floor((value - minimum()) / _snapInterval) * _snapInterval;
+    const qreal above = std::min(below + _snapInterval, maximum());
+    return value - below < above - value ? below : above;
+}
+
+void Range::changeValue(qreal value)
+{
+    const auto [first, last] = travel();
+    const qreal before = _value;
+    setValue(std::clamp(value, std::min(first, last), std::max(first, last)));
+    if (_value != before)
+        dispatchEvent(Event::CHANGE);
+}
+
+qreal Range::thumbLength(qreal) const
+{
+    return thumb->preferredSize(_axis);
+}
+
+qreal Range::thumbRoom() const
+{
+    const qreal trackLength = valueOn(_axis, track->size());
+    return std::max(0.0, trackLength - thumbLength(trackLength));
+}
+
+void Range::placeThumb()
+{
+    if (!track || !thumb)
+        return;
+    const auto [first, last] = travel();
+    const qreal share = first == last ? 0 : std::clamp((_value - first) / (last - first), 0.0, 1.0);
+    const qreal thickness = thumb->preferredSize(crossAxis(_axis));
+    const qreal margin = (valueAcross(_axis, track->size()) - thickness) / 2;
+    thumb->setLayoutBounds({track->position() + pointOn(_axis, share * thumbRoom(), margin),
+                            sizeOn(_axis, thumbLength(valueOn(_axis, track->size())), thickness)});
+}
+
+qreal Range::pointerOnThumb(const MouseEvent& event) const
+{
+    return thumb ? valueOn(_axis, event.positionIn(*thumb)) : 0;
+}
+
+void Range::dragThumb(MouseEvent& event)
+{
+    event.stopPropagation();
+    if (!track || !thumb || thumbRoom() <= 0)
+        return;
+    const auto [first, last] = travel();
+    const qreal share = (valueOn(_axis, event.positionIn(*track)) - _grip) / thumbRoom();
+    changeValue(std::lerp(first, last, share));
+}
+
+State Range::skinState() const
+{
+    return enabled() ? State::normal : State::disabled;
+}
+
+void Range::partAdded(const Part& part)
+{
+    Skinnable::partAdded(part);
+    if (!part.is(thumb))
+        return;
+    thumb->setStaysDown(true);
+    thumb->addEventListener(MouseEvent::MOUSE_DOWN, this,
+                            [this](const MouseEvent& event) { gripThumbAt(pointerOnThumb(event)); });
+    thumb->addEventListener(MouseEvent::DRAG, this, &Range::dragThumb);
+}
+
+void Range::skinAttached()
+{
+    // The track has its place only once the skin is laid out, which is after this component is.
+    skin()->addEventListener(DisplayEvent::UPDATE_COMPLETE, this, &Range::placeThumb);
+}
+
+} // namespace ry
