@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryComponents/theming/RefreshWalk.h"
+#include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/skins/Skinnable.h"
 #include "ryToolkit/stage/Stage.h"
 #include "support/TestSkinManager.h"

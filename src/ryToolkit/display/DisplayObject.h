@@ -36,8 +36,8 @@ public:
     template<typename T>
     T* add(const auto&... settings)
     {
-        T* element = make<T>(settings...);
-        element->setParent(nullptr); // The container that it really ends up in adopts it.
+        T* element = new T;
+        configure(*element, settings...);
         addElement(element);
         return element;
     }
@@ -224,6 +224,10 @@ private:
     /// The work that is still to be done on an element.
     enum Pending : std::uint8_t { Commit = 1, Measure = 2, LayOut = 4, Announce = 8, Place = 16, Draw = 32 };
 
+    static constexpr std::uint8_t validationWork = Commit | Measure | LayOut | Announce;
+    static constexpr std::uint8_t renderingWork = Place | Draw;
+
+    std::uint8_t pendingWithin() const { return _pending | _pendingBelow; }
     void addPending(std::uint8_t work);
     void addPendingRendering(Pending work);
     void reportPending(std::uint8_t work);
@@ -232,12 +236,16 @@ private:
     void arrive(Stage* stage);
     void leaveStage();
     void forgetStage();
+    bool noteOnScreen();
     void updateOnScreen();
     bool forEachChild(const std::function<void(DisplayObject&)>& visit);
 
     void childrenChanged();
+    void childrenChanged(const DisplayObject& cause);
     void extentChanged();
-    Extras& extras();
+    Extras& extras() const;
+    bool isInView() const;
+    bool runFrame();
     std::optional<QPointF> viewportOffset() const;
     std::optional<QRectF> childClip() const;
     /// Into the coordinates that the parent places its children in.

@@ -24,7 +24,6 @@ public:
 
 protected:
     void draw(const Surface& surface) override;
-    void layoutWishChanged() override;
     /// For a subclass that overrides `draw`: the first shows an image in place of the painting, the second nothing.
     void showImage(const Surface& surface, const QImage& image, const QRectF& area);
     void dropPainting();

@@ -13,8 +13,6 @@ class Skinnable;
 /// `createChildren` on it has. The host finds its parts by id among all elements that the skin owns, shown or not.
 class Skin : public Group {
 public:
-    /// The qualified name under which the built-in theme registers a skin class with the base `Skin`.
-    static QString builtInName(const QString& name);
     /// The built-in skin class of that name, or none.
     static Class<Skin> builtIn(const QString& name);
 

@@ -39,7 +39,7 @@ private:
 
     const char* _id;
     Accepts _accepts;
-    Part* _next = nullptr;
+    Part* _previous;
     Weak<DisplayObject> _element;
     const Factory* _factory = nullptr;
     PartNeed _need;

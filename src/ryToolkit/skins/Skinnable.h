@@ -47,6 +47,7 @@ protected:
 private:
     friend class Part;
     friend class Skin;
+    class Offer;
 
     void updateSkin();
     std::unique_ptr<Skin> createSkin(Class<Skin> skinClass) const;

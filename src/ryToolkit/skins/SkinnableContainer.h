@@ -22,8 +22,6 @@ protected:
     void partRemoved(const Part& part) override;
 
 private:
-    void showContent();
-
     mutable std::vector<Weak<DisplayObject>> _content;
     mutable Elements _livingContent;
 };

@@ -32,6 +32,7 @@ public:
 
     /// The element that a press at the point would go to; the stage itself when there is none.
     DisplayObject* elementUnder(QPointF stagePoint);
+    bool containsPoint(QPointF point) const override;
     QPointF pointerPosition() const;
     bool isPointerDown() const;
     /// Takes over the press that is under way, as a scroller does. The other elements that held it get `ROLL_OUT`,
@@ -44,7 +45,7 @@ public:
     DisplayObject* focusElement() const;
     void setFocusElement(DisplayObject* element);
 
-    /// Confines the pointer, the keys and the focus to one element, such as the front dialog, for as long as that is on
+    /// Confines the pointer and the keys to one element, such as the front dialog, for as long as that is on
     /// screen. Null lifts it. Without a confinement `inputRoot` is the stage.
     DisplayObject* inputRoot();
     void setInputRoot(DisplayObject* element);

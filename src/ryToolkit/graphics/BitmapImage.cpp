@@ -1,0 +1,56 @@
+#include "ryToolkit/graphics/BitmapImage.h"
+
+#include <QPainter>
+
+namespace ry {
+
+void BitmapImage::setSource(const QImage& source)
+{
+    if (source.cacheKey() == _source.cacheKey())
+        return;
+    _source = source;
+    _reduced = {};
+    invalidateDrawing();
+    setMeasuredSize(source.size());
+}
+
+void BitmapImage::setScaleMode(ScaleMode mode)
+{
+    if (std::exchange(_scaleMode, mode) != mode)
+        invalidateDrawing();
+}
+
+void BitmapImage::setColorFilter(std::function<void(QImage&)> filter)
+{
+    _colorFilter = std::move(filter);
+    invalidateDrawing();
+}
+
+QRectF BitmapImage::pictureRect() const
+{
+    const auto aspect = _scaleMode == ScaleMode::Letterbox ? Qt::KeepAspectRatio
+                      : _scaleMode == ScaleMode::Cover     ? Qt::KeepAspectRatioByExpanding
+                                                           : Qt::IgnoreAspectRatio;
+    const QSizeF fitted = QSizeF(_source.size()).scaled(size(), aspect);
+    return {QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted};
+}
+
+void BitmapImage::paint(QPainter& painter) const
+{
+    const QRectF area = pictureRect();
+    const QSize pixels = painter.transform().mapRect(area).size().toSize().boundedTo(_source.size());
+    if (pixels.isEmpty())
+        return;
+    // The painter alone would skip most pixels of a large photo instead of averaging them.
+    if (_reduced.size() != pixels)
+        _reduced = _source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    QImage shown = _reduced;
+    if (_colorFilter) {
+        shown.convertTo(QImage::Format_ARGB32);
+        _colorFilter(shown);
+    }
+    painter.drawImage(area, shown);
+}
+
+} // namespace ry

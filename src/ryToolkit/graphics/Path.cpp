@@ -1,0 +1,21 @@
+#include "ryToolkit/graphics/Path.h"
+
+namespace ry {
+
+void Path::setPath(const QPainterPath& path)
+{
+    if (path == _path)
+        return;
+    _path = path;
+    drawnBoundsChanged();
+    const QRectF bounds = _path.boundingRect();
+    setMeasuredSize(QSizeF(bounds.right(), bounds.bottom()).expandedTo({0, 0}));
+}
+
+QRectF Path::drawnBounds() const
+{
+    const qreal margin = stroke() ? stroke()->weight * std::max<qreal>(stroke()->miterLimit, 1) : 0;
+    return _path.boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
+} // namespace ry
