@@ -23,7 +23,7 @@ public:
     void reset();
 
 protected:
-    using Accepts = bool (*)(const DisplayObject&);
+    using Accepts = bool (*)(const DisplayObject*);
     using Factory = std::function<std::unique_ptr<DisplayObject>()>;
 
     /// A part without `accepts` is a factory.
@@ -50,7 +50,7 @@ template<typename T>
 class SkinPart : public Part {
 public:
     SkinPart(Skinnable* host, const char* id, PartNeed need = Optional)
-        : Part(host, id, need, [](const DisplayObject& element) { return dynamic_cast<const T*>(&element) != nullptr; })
+        : Part(host, id, need, [](const DisplayObject* element) { return dynamic_cast<const T*>(element) != nullptr; })
     {
     }
 

@@ -33,7 +33,7 @@ public:
     DisplayObject* elementFor(const Part& part) const
     {
         const auto found = std::ranges::find_if(_elements, [&](const DisplayObject* element) {
-            return part._accepts && element->id() == QLatin1String(part._id) && part._accepts(*element);
+            return part._accepts && element->id() == QLatin1String(part._id) && part._accepts(element);
         });
         return found == _elements.end() ? nullptr : *found;
     }
