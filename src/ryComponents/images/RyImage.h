@@ -16,7 +16,7 @@ namespace ry {
 class RyImage : public Themed<Skinnable> {
 public:
     SkinPart<BitmapImage> imageDisplay{this, "imageDisplay", Required};
-    SkinPart<DisplayObject> progressIndicator{this, "progressIndicator"};
+    SkinPart<UIComponent> progressIndicator{this, "progressIndicator"};
 
     RyImage();
     ~RyImage() override;

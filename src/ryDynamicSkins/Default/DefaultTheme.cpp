@@ -16,8 +16,13 @@ void registerDefaultTheme()
 #define SKIN(Class) theme.addSkin<Class>(#Class)
 
     // Buttons
+    SKIN(RyButtonSkin);
+    SKIN(RyButtonRoundSkin);
+    SKIN(RyButtonCheckBoxSkin);
 
     // Loading indicator and image
+    SKIN(RyLoadingIndicatorSkin);
+    SKIN(RyImageSkin);
 
     // Text
     SKIN(RyTextInputSkin);

@@ -8,6 +8,13 @@
 
 namespace ry {
 
+QString FontFace::measuringFamily(const QString& family)
+{
+    const QString alias = family + measuringSuffix;
+    QFont::insertSubstitution(alias, family);
+    return alias;
+}
+
 void FontFace::install() const
 {
     static QMap<QByteArray, QStringList> familiesByFile;

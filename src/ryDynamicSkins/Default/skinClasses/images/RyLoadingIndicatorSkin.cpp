@@ -1,0 +1,88 @@
+#include "ryDynamicSkins/Default/skinClasses/images/RyLoadingIndicatorSkin.h"
+
+#include "ryPlatform/clock/Clock.h"
+#include "ryToolkit/display/Spacer.h"
+#include "ryToolkit/display/With.h"
+#include "ryToolkit/graphics/Rect.h"
+#include "ryToolkit/layout/VGroup.h"
+
+namespace ry {
+
+namespace {
+
+constexpr qreal animationSpeed = 0.05; ///< Seconds between two steps.
+constexpr qreal stepDegrees = 45;
+constexpr qreal driftDegrees = -3;
+
+/// The icon is a share of the main group, which therefore stops growing with the screen.
+constexpr qreal mainGroupMaxHeight = 320;
+constexpr qreal barMaxWidth = 320;
+constexpr qreal barHeight = 10;
+constexpr qreal barInset = 2;
+
+} // namespace
+
+RyLoadingIndicatorSkin::RyLoadingIndicatorSkin()
+{
+    _overlay = add<Rect>("overlay", With::edges(0));
+    _mainGroup = add<VGroup>("mainGroup", With::fullSize, With::centered, With::maxHeight(mainGroupMaxHeight),
+                             With::padding(4), With::align(HorizontalAlign::Center, VerticalAlign::Middle));
+    _spacer = _mainGroup->add<Spacer>("spacer");
+    _icon = _mainGroup->add<RyIconImage>("icon", With::fullSize, Style::dynamicIcon("LoadingIndicator"));
+    _label = _mainGroup->add<RyLabel>("loadingLabel", With::fullWidth, Style::textAlign(TextAlign::Center),
+                                      Style::translation(true), Style::dynamicBackgroundColor({}));
+    _barGroup = _mainGroup->add<Group>("barGroup", With::percentWidth(60), With::minWidth(0),
+                                       With::maxWidth(barMaxWidth), With::height(barHeight));
+    _barBorder = _barGroup->add<Rect>("barBorder", With::edges(0), With::radius(barHeight / 2));
+    _bar = _barGroup->add<Rect>("bar", With::includeInLayout(false), With::x(barInset), With::y(barInset),
+                                With::height(barHeight - 2 * barInset), With::radius(barHeight / 2 - barInset));
+
+    startFrames([this] {
+        showProgress();
+        spin();
+    });
+}
+
+void RyLoadingIndicatorSkin::layOut(QSizeF size)
+{
+    const std::optional<QRgb> overlayColor = style(Style::backgroundColor);
+    _overlay->setVisible(overlayColor && styleOr(Style::background));
+    _overlay->setFill(overlayColor.value_or(0), styleOr(Style::backgroundAlpha));
+
+    _icon->setStyle(Style::iconScale, styleOr(Style::indicatorSize, 1));
+    balanceIcon();
+    _barBorder->setStroke(styleOr(Style::color));
+    _bar->setFill(styleOr(Style::color));
+    SkinFor::layOut(size);
+}
+
+void RyLoadingIndicatorSkin::showProgress()
+{
+    const qreal progress = hostComponent()->progress();
+    _barGroup->setShown(progress >= 0);
+    if (progress >= 0)
+        _bar->setWidth(std::max(0.0, _barGroup->width() - 2 * barInset) * progress / 100);
+}
+
+void RyLoadingIndicatorSkin::spin()
+{
+    qreal rotation = _icon->iconRotation() + driftDegrees;
+    if (qreal(++_counter) / Clock::instance().frameRate() >= animationSpeed) {
+        _counter = 0;
+        rotation += stepDegrees;
+    }
+    _icon->setIconRotation(std::fmod(rotation, 360));
+}
+
+/// The spacer above the icon is as high as what stands below it, which keeps the icon in the middle.
+void RyLoadingIndicatorSkin::balanceIcon()
+{
+    const auto heightOf = [](const DisplayObject* part) {
+        return part->visible() ? part->preferredSize().height() : 0;
+    };
+    const qreal gap = _label->visible() && _barGroup->visible() ? _mainGroup->gap() : 0;
+    _spacer->setShown(_label->visible() || _barGroup->visible());
+    _spacer->setHeight(heightOf(_label) + heightOf(_barGroup) + gap);
+}
+
+} // namespace ry
