@@ -96,6 +96,7 @@ void RyWorker::destroy()
 {
     if (!_worker)
         return;
+    _started = true;
     _output->unsubscribe();
     _input->close();
     _output->close();
