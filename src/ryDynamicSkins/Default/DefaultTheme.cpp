@@ -55,6 +55,10 @@ void registerDefaultTheme()
     // Image fields
 
     // Message dialogs
+    SKIN(RyPopUpErrorSkin);
+    SKIN(RyPopUpInfoTextSkin);
+    SKIN(RyPopUpLoaderSkin);
+    SKIN(RyPopUpOKSkin);
 
     // Keyboard, numeric pad and calendar
 

@@ -1,0 +1,140 @@
+#include "ryDynamicSkins/Default/skinClasses/popUps/PopUpFrameSkin.h"
+
+#include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/scrolling/RyScroller.h"
+#include "ryComponents/text/RyLabel.h"
+#include "ryToolkit/events/MouseEvent.h"
+#include "ryToolkit/graphics/Line.h"
+#include "ryToolkit/graphics/Rect.h"
+
+namespace ry {
+
+namespace {
+
+/// The veil that stays visible around a box that fills the screen.
+constexpr qreal screenMargin = 8;
+constexpr qreal borderWidth = 1;
+constexpr qreal separatorWidth = 1;
+
+} // namespace
+
+PopUpFrameSkin::PopUpFrameSkin(const Options& options)
+    : SkinFor(State::normal)
+    , _options(options)
+{
+    dimWhenDisabled();
+    _veil = add<Rect>("bg", With::edges(0));
+    addBox(options.scalesToFit ? *addContentGroup() : *this);
+}
+
+Group* PopUpFrameSkin::addContentGroup()
+{
+    // The box is scaled to fit, so a bar could only flash up for the moment before that.
+    auto* scroller = add<RyScroller>("contentScroller", With::edges(screenMargin), With::minWidth(0),
+                                     With::minHeight(0), Style::horizontalScrollPolicy(ScrollPolicy::Off),
+                                     Style::verticalScrollPolicy(ScrollPolicy::Off));
+    return scroller->addViewport<VGroup>("contentGroup", With::align(HorizontalAlign::Center, VerticalAlign::Middle));
+}
+
+void PopUpFrameSkin::addBox(Group& parent)
+{
+    // The host's background key is the veil's; inherited, it would colour every label in the box.
+    _innerGroup = parent.add<Group>("innerGroup", With::centered, Style::dynamicBackgroundColor({}));
+    _area = _innerGroup->add<Rect>("area", With::edges(0));
+    auto* column = _innerGroup->add<VGroup>(With::edges(0), With::gap(0));
+
+    auto* titleGroup = column->add<Group>("titleGroup", With::fullWidth);
+    _label = titleGroup->add<RyLabel>("label", With::left(0), With::right(0), With::top(0), With::minWidth(0),
+                                      Style::translation(true), Style::maxDisplayedLines(1),
+                                      Style::verticalAlign(VerticalAlign::Middle));
+    auto* separatorGroup = titleGroup->add<Group>(With::left(0), With::right(0), With::height(separatorWidth));
+    _titleSeparator = separatorGroup->add<Line>("titleSeparator", With::left(0), With::right(0), With::height(0));
+    if (_options.titleButton)
+        configure(*addButtonCancel(*titleGroup), With::right(0), With::top(0));
+
+    _body = column->add<VGroup>(With::fullSize, With::gap(0), With::align(HorizontalAlign::Center));
+
+    // The border lies behind the box and reaches past it, without counting towards its size.
+    _border =
+        _innerGroup->make<Rect>("border", With::includeInLayout(false), With::x(-borderWidth), With::y(-borderWidth));
+    _innerGroup->addElementAt(_border, 0);
+    _innerGroup->addEventListener(DisplayEvent::RESIZE, this, [this] {
+        _border->setSize(_innerGroup->width() + 2 * borderWidth, _innerGroup->height() + 2 * borderWidth);
+    });
+}
+
+RyButton* PopUpFrameSkin::addButtonCancel(Group& parent)
+{
+    _buttonCancel = parent.add<RyButton>("buttonCancel", Style::dynamicIcon("PopUp_Close"));
+    if (_options.passesTaps)
+        _buttonCancel->addEventListener(MouseEvent::CLICK, this, [this] { hostComponent()->cancel(); });
+    return _buttonCancel;
+}
+
+RyButton* PopUpFrameSkin::addButtonClose(Group& parent)
+{
+    auto* button = parent.add<RyButton>(
+        "buttonClose", Style::dynamicIcon("PopUp_OK"), Style::dynamicColor("buttonColor2Content"),
+        Style::dynamicColorContentDown("buttonColor1ContentDown"), Style::dynamicColorUp("buttonColor2Up"),
+        Style::dynamicColorDown("buttonColor2Down"), Style::dynamicColorBorder("buttonColor2Border"),
+        Style::dynamicColorBorderDown("buttonColor2BorderDown"));
+    if (_options.passesTaps)
+        button->addEventListener(MouseEvent::CLICK, this, [this] { hostComponent()->close(); });
+    return button;
+}
+
+QSizeF PopUpFrameSkin::roomForBody() const
+{
+    const QSizeF frame(2 * screenMargin, 2 * screenMargin + sizes().button());
+    return (size() - frame).expandedTo({0, 0});
+}
+
+void PopUpFrameSkin::createChildren()
+{
+    SkinFor::createChildren();
+    setStyle(Style::fontSize, fontSize());
+}
+
+void PopUpFrameSkin::styleSet(const StyleId& style)
+{
+    SkinFor::styleSet(style);
+    if (style == Style::fontSize) {
+        applyFrameSizes(sizes());
+        applySizes(sizes());
+    }
+}
+
+void PopUpFrameSkin::applyFrameSizes(const Sizes& sizes)
+{
+    _label->setHeight(sizes.title());
+    _label->setPadding(sizes.margin(), 0);
+    _titleSeparator->parentElement()->setTop(sizes.title());
+    if (_options.titleButton) {
+        _buttonCancel->setSize(sizes.button(), sizes.button());
+        _label->setRight(sizes.button() + 1);
+    }
+}
+
+void PopUpFrameSkin::layOut(QSizeF size)
+{
+    applyColors();
+    SkinFor::layOut(size);
+}
+
+void PopUpFrameSkin::applyColors()
+{
+    _veil->setFill(styleOr(Style::backgroundColor), styleOr(Style::backgroundAlpha));
+    _area->setFill(styleOr(Style::areaColor));
+    // Black stands for no border.
+    const QRgb borderColor = styleOr(Style::borderColor);
+    _border->setFill(borderColor, borderColor == 0 ? 0 : 1);
+    _titleSeparator->setStroke(styleOr(Style::titleSeparatorColor), separatorWidth);
+
+    // The label gets the keys too, since it resolves its colours itself at each refresh.
+    _label->copyStyle(Style::color, *this, Style::titleFontColor);
+    _label->copyStyle(Style::dynamicColor, *this, Style::dynamicTitleFontColor);
+    _label->copyStyle(Style::backgroundColor, *this, Style::titleBackgroundColor);
+    _label->copyStyle(Style::dynamicBackgroundColor, *this, Style::dynamicTitleBackgroundColor);
+}
+
+} // namespace ry

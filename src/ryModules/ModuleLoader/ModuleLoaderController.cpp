@@ -1,0 +1,114 @@
+#include "ryModules/ModuleLoader/ModuleLoaderController.h"
+
+#include "ryClasses/RyModule.h"
+#include "ryClasses/RyModuleViewContainer.h"
+#include "ryCommonLibrary/tools/RegExpWatcher.h"
+#include "ryCore/structureManager/StructureController.h"
+#include "ryCore/uiManager/Library.h"
+#include "ryCore/uiManager/UIController.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/classes/Package.h"
+#include "ryPlatform/events/ErrorEvent.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+
+namespace ry {
+
+namespace {
+
+/// The identifier comes from the server, so it must not lead out of the folder.
+Result<QString> packagePath(const QString& moduleID)
+{
+    return files::resolveInside(storage::path("modules"), "Qelvo_Module_" + moduleID + package::suffix);
+}
+
+} // namespace
+
+ModuleLoaderController::ModuleLoaderController() = default;
+ModuleLoaderController::~ModuleLoaderController() = default;
+
+void ModuleLoaderController::build(const XML&)
+{
+    setLoading(true);
+}
+
+void ModuleLoaderController::validChange()
+{
+    // Once there is a real module, the flag is that one's.
+    if (!_module)
+        setValid(false);
+}
+
+void ModuleLoaderController::load(StructureController& modules, UIController& ui)
+{
+    _modules = &modules;
+    _ui = &ui;
+
+    const Result<QString> path = packagePath(moduleID());
+    if (!path) {
+        fail(path.error());
+    } else if (const Library* loaded = ui.getLibrary(*path)) {
+        createModule(*loaded);
+    } else {
+        _library = std::make_unique<Library>(*path, moduleID());
+        _library->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::libraryLoaded);
+        _library->addEventListenerOnce(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) { fail(error.text); });
+        _library->load();
+    }
+}
+
+void ModuleLoaderController::libraryLoaded()
+{
+    const Library& library = *_library;
+    _ui->addLibrary(std::move(_library));
+    createModule(library);
+}
+
+void ModuleLoaderController::createModule(const Library& library)
+{
+    const ClassRegistry& classes = *library.applicationDomain();
+    _module = std::make_unique<RyModule>(classes.find<RyModuleView>(RyModule::viewClassName(moduleID())),
+                                         classes.find<RyModuleController>(RyModule::controllerClassName(moduleID())));
+    if (!_module->moduleController()) {
+        _module.reset();
+        fail(QStringLiteral("The package lacks the view class or the controller class"));
+        return;
+    }
+    _module->moduleController()->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::swapIn);
+    _module->init(dataController, structureController, uiController, structureXML);
+}
+
+void ModuleLoaderController::swapIn()
+{
+    const QString moduleName = name();
+    RyModuleController* loaded = _module->moduleController();
+    RyModule* placeholder = _modules->switchLoadedModule(moduleName, std::move(_module));
+    if (validFlag)
+        validFlag->removeEventListeners(this);
+    // A module that never sets `loading` would otherwise be left with the placeholder's "false".
+    loaded->claimValidFlag();
+    if (view()->viewContainer()->currentView() == view())
+        _ui->showView(moduleName);
+    placeholder->destroy(false);
+    dispatchEvent(Event::COMPLETE);
+}
+
+void ModuleLoaderController::fail(const QString& reason)
+{
+    const QString moduleName = name();
+    trace(QStringLiteral("The module \"%1\" cannot be loaded: %2").arg(moduleName, reason));
+    setLoading(false);
+    _ui->showError(QStringLiteral("ERROR_LOADING_MODULE ") + moduleName);
+}
+
+void ModuleLoaderController::destroy()
+{
+    _library.reset();
+    if (_module) {
+        if (RyModuleController* building = _module->moduleController())
+            building->removeEventListeners(this);
+        _module->destroy(false);
+    }
+}
+
+} // namespace ry

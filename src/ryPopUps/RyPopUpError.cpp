@@ -1,0 +1,68 @@
+#include "ryPopUps/RyPopUpError.h"
+
+#include "ryCommonLibrary/tools/server/ServerRequest.h"
+
+namespace ry {
+
+namespace {
+
+bool canBeRetried(const ServerRequest* request)
+{
+    return request && !request->isDestroyed();
+}
+
+} // namespace
+
+RyPopUpError::RyPopUpError()
+{
+    useSkin(QStringLiteral("RyPopUpErrorSkin"));
+    _translator.setOn(true);
+}
+
+void RyPopUpError::addError(const QString& text, ServerRequest* failedRequest)
+{
+    _messages.append(text);
+    // A request that has failed twice must not post its data twice on one retry.
+    if (failedRequest && std::ranges::count(_requests, failedRequest, &Weak<ServerRequest>::get) == 0)
+        _requests.emplace_back(failedRequest);
+    showErrors();
+}
+
+void RyPopUpError::cancel()
+{
+    _messages.clear();
+    _requests.clear();
+    showErrors();
+    RyPopUp::cancel();
+}
+
+void RyPopUpError::close()
+{
+    const auto requests = _requests;
+    cancel();
+    for (const Weak<ServerRequest>& request : requests) {
+        if (canBeRetried(request))
+            request->makeRequest();
+    }
+}
+
+void RyPopUpError::initStructure(const XML&)
+{
+    showErrors();
+}
+
+void RyPopUpError::showErrors()
+{
+    if (!childrenReady())
+        return;
+
+    // Translation goes by words between spaces, so it would take the end of one line and the start of the next for one.
+    QStringList lines = _messages.join(u'\n').split(u'\n');
+    for (QString& line : lines)
+        line = _translator.display(line, true, true);
+    message->setText(lines.join(u'\n'));
+    if (buttonClose)
+        buttonClose->setShown(std::ranges::any_of(_requests, canBeRetried));
+}
+
+} // namespace ry
