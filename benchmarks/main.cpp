@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "app/BuiltInClasses.h"
 #include "support/Environment.h"
 
 #include <QGuiApplication>
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
 {
     const ry::test::Environment environment;
     const QGuiApplication application(argc, argv);
+    ry::registerBuiltInClasses();
     const QStringList wanted = QGuiApplication::arguments().mid(1);
 
     bool withinLimits = true;
