@@ -18,27 +18,25 @@ QString RyComboBox::customName() const
 
 void RyComboBox::setCustomName(const QString& text)
 {
-    if (_preset)
-        _preset = text;
     if (textInput)
         textInput->setText(text);
 }
 
 void RyComboBox::presetCustomName(const QString& text)
 {
-    _preset = text;
+    _isPreset = true;
     setCustomName(text);
 }
 
 void RyComboBox::setSelectedIndex(int index)
 {
-    _preset.reset();
+    _isPreset = false;
     Themed::setSelectedIndex(index);
 }
 
 void RyComboBox::updateLabelDisplay()
 {
-    if (!_preset && textInput && textInput->styleOr(Style::translation))
+    if (!_isPreset && textInput && textInput->styleOr(Style::translation))
         Themed::updateLabelDisplay();
 }
 
@@ -50,8 +48,17 @@ QString RyComboBox::shownLabel(const QJsonValue& item) const
 void RyComboBox::partAdded(const Part& part)
 {
     Themed::partAdded(part);
-    if (part.is(textInput) && _preset)
-        textInput->setText(*_preset);
+    if (!part.is(textInput) || !_lastInput)
+        return;
+    textInput->setStyle(Style::translation, _lastInput->translates);
+    textInput->setText(_lastInput->text);
+}
+
+void RyComboBox::partRemoved(const Part& part)
+{
+    if (part.is(textInput))
+        _lastInput = {textInput->text(), textInput->styleOr(Style::translation)};
+    Themed::partRemoved(part);
 }
 
 void RyComboBox::refreshSkin(IDynamicSkinManager& manager)

@@ -29,12 +29,19 @@ protected:
     void updateLabelDisplay() override;
     QString shownLabel(const QJsonValue& item) const override;
     void partAdded(const Part& part) override;
+    void partRemoved(const Part& part) override;
 
 private:
+    struct InputState {
+        QString text;
+        bool translates = false;
+    };
+
     void prepareDropDown();
 
     WordTranslator _translator{[] {}};
-    std::optional<QString> _preset;
+    std::optional<InputState> _lastInput; ///< What the last skin's text input leaves to the next one's.
+    bool _isPreset = false;
     bool _dropDownNeedsTheme = false;
 };
 

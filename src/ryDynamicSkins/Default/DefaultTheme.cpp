@@ -45,6 +45,9 @@ void registerDefaultTheme()
     SKIN(RySliderTrackSkin);
 
     // Lists, combo box and pager
+    SKIN(RyItemRendererSimpleSkin);
+    SKIN(RyListSkin);
+    SKIN(RyComboBoxSkin);
 
     // Data-list rows and cells
 

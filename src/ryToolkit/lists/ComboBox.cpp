@@ -2,6 +2,7 @@
 
 #include "ryToolkit/events/KeyboardEvent.h"
 #include "ryToolkit/events/MouseEvent.h"
+#include "ryToolkit/events/PropertyChangeEvent.h"
 #include "ryToolkit/stage/Stage.h"
 
 namespace ry {
@@ -43,11 +44,7 @@ void ComboBox::openDropDown()
 {
     if (isDropDownOpen() || !enabled() || !isOnScreen())
         return;
-    _openOn = stage();
-    _openOn->addEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::closeIfOutside);
-    // Either of these may move the combo box to where its list no longer fits.
-    _openOn->addEventListener(MouseEvent::MOUSE_WHEEL, this, &ComboBox::closeIfOutside);
-    _openOn->addEventListener(DisplayEvent::RESIZE, this, &ComboBox::closeDropDown);
+    watchSurroundings();
     updateSkinState();
 
     const Weak self(this);
@@ -60,7 +57,10 @@ void ComboBox::closeDropDown()
 {
     if (!isDropDownOpen())
         return;
-    std::exchange(_openOn, nullptr)->removeEventListeners(this);
+    for (const Weak<DisplayObject>& ancestor : std::exchange(_surroundings, {})) {
+        if (ancestor)
+            ancestor->removeEventListeners(this);
+    }
     if (dataGroup)
         dataGroup->setHighlightedIndex(selectedIndex());
     updateSkinState();
@@ -74,17 +74,22 @@ void ComboBox::toggleDropDown()
         openDropDown();
 }
 
-void ComboBox::closeIfOutside(const MouseEvent& event)
+void ComboBox::watchSurroundings()
 {
-    if (!contains(event.element()))
-        closeDropDown();
-}
-
-/// A swipe that happened to begin on the button was meant for the scroller that has taken it.
-void ComboBox::closeIfSwiped()
-{
-    if (stage() && stage()->pointerCaptor())
-        closeDropDown();
+    stage()->addEventListener(MouseEvent::MOUSE_DOWN, this, [this](const MouseEvent& press) {
+        if (!contains(press.element()))
+            closeDropDown();
+    });
+    // Resizing and scrolling move the combo box to where its list may no longer fit.
+    stage()->addEventListener(DisplayEvent::RESIZE, this, &ComboBox::closeDropDown);
+    for (DisplayObject* ancestor = parentElement(); ancestor; ancestor = ancestor->parentElement()) {
+        _surroundings.emplace_back(ancestor);
+        ancestor->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this,
+                                   [this](const PropertyChangeEvent& event) {
+                                       if (event.property.ends_with("ScrollPosition"))
+                                           closeDropDown();
+                                   });
+    }
 }
 
 // The selection
@@ -155,7 +160,6 @@ void ComboBox::partAdded(const Part& part)
     List::partAdded(part);
     if (part.is(openButton)) {
         openButton->addEventListener(Button::BUTTON_DOWN, this, &ComboBox::toggleDropDown);
-        openButton->addEventListener(MouseEvent::RELEASE_OUTSIDE, this, &ComboBox::closeIfSwiped);
     } else if (part.is(textInput)) {
         // Typing looks for an item. It must not leave a text that is no item's label.
         textInput->setEditable(false);

@@ -9,7 +9,7 @@ namespace ry {
 /// A list that shows its selected item in a text input and drops down on demand. Its skin has the further state `open`.
 ///
 /// `Button::BUTTON_DOWN` of the open button opens and closes it. The keys of a list open it too and move a highlight,
-/// which Enter picks. Escape, a press outside and the loss of the focus close it without a change.
+/// which Enter picks. Escape, a press outside, scrolling around it and the loss of the focus close it without a change.
 class ComboBox : public List {
 public:
     static constexpr EventType<Event> OPEN{"open"};
@@ -24,7 +24,7 @@ public:
     const QString& prompt() const { return _prompt; }
     void setPrompt(const QString& prompt);
 
-    bool isDropDownOpen() const { return _openOn != nullptr; }
+    bool isDropDownOpen() const { return !_surroundings.empty(); }
     /// Does nothing unless the combo box is enabled and on screen.
     void openDropDown();
     void closeDropDown();
@@ -49,11 +49,10 @@ protected:
 
 private:
     void toggleDropDown();
-    void closeIfOutside(const MouseEvent& event);
-    void closeIfSwiped();
+    void watchSurroundings();
 
     QString _prompt;
-    Weak<Stage> _openOn;
+    std::vector<Weak<DisplayObject>> _surroundings; ///< The ancestors, for as long as the list is open.
     bool _labelIsStale = false;
 };
 
