@@ -33,14 +33,16 @@ TEST(ClassLoader, LoadsEachVersionOfASignedPackage)
 {
     for (const char* version : {"first", "second", "first"})
         EXPECT_EQ(greetingOf(greeter(version)), version);
-    EXPECT_TRUE(qEnvironmentVariableIsSet(greeterHasRun));
     EXPECT_THAT(greetingOf(greeter("first"), "greetings::Bye"), Mentions("greetings::Bye is not defined"));
 }
 
 TEST(ClassLoader, RunsNoCodeThatThePublisherHasNotSigned)
 {
     ASSERT_EQ(greetingOf(greeter("first")), "first");
+    ASSERT_TRUE(qEnvironmentVariableIsSet(greeterHasRun));
     qunsetenv(greeterHasRun);
+    // A library is mapped only once in a process, so it would not leave its mark again for a repeated run.
+    const auto restoreMark = qScopeGuard([] { qputenv(greeterHasRun, "yes"); });
 
     const ZipArchive genuine = *ZipArchive::fromBytes(greeter("first"));
     const ZipEntry library{"library.so", *genuine.read("library.so")};
