@@ -3,7 +3,6 @@
 #include "ryPopUps/RyPopUpInfoText.h"
 #include "ryPopUps/RyPopUpLoader.h"
 #include "ryPopUps/RyPopUpOK.h"
-#include "ryToolkit/graphics/Rect.h"
 #include "support/Languages.h"
 #include "support/Shell.h"
 
@@ -39,7 +38,7 @@ TEST(RyPopUpOK, AsksInTheUsersLanguageAndReportsTheAnswer)
     shell.open<RyPopUpOK>(XML("structure", {XML("okOnly", "true")}));
     EXPECT_EQ(dialog->message->text(), "");
     EXPECT_FALSE(dialog->buttonCancel->visible());
-    EXPECT_EQ(dialog->buttonClose->width(), dialog->innerGroup->width());
+    EXPECT_EQ(dialog->buttonClose->width(), dialog->innerGroup->width() - 2 * 21);
     shell.open<RyPopUpOK>(XML("structure", {XML("okOnly", "yes")}));
     EXPECT_TRUE(dialog->buttonCancel->visible());
 }
@@ -125,7 +124,7 @@ TEST(DialogFrame, IsSizedByTheFontAndColouredByTheTheme)
     EXPECT_NEAR(qRed(shell.pixel({1, 1})), 0.8 * 0xff + 0.2 * 0x69, 1);
 
     const Spot rim(dialog->innerGroup.get(), {-0.5, 60});
-    EXPECT_EQ(shell.pixel(rim), shell.pixel({1, 1}));
+    EXPECT_GT(qRed(shell.pixel(rim)), 0x80) << "Black stands for no border.";
     dialog->setStyle(Style::borderColor, 0xff0000);
     EXPECT_EQ(shell.pixel(rim), 0xff0000u);
 

@@ -9,6 +9,8 @@ namespace ry {
 
 namespace {
 
+// In multiples of the font size.
+constexpr qreal buttonGap = 0.3;
 constexpr qreal narrowestBox = 12;
 constexpr qreal widestBox = 20;
 
@@ -20,9 +22,9 @@ MessageSkin::MessageSkin()
     _scroller = body()->add<RyScroller>(With::fullWidth, Style::horizontalScrollPolicy(ScrollPolicy::Off));
     _message = _scroller->addViewport<VGroup>()->add<RyLabel>("message", With::fullWidth);
 
-    auto* buttonGroup = body()->add<HGroup>("buttonGroup", With::fullWidth, With::gap(1));
-    addButtonCancel(*buttonGroup)->setPercentWidth(100);
-    _buttonClose = addButtonClose(*buttonGroup);
+    _buttonGroup = body()->add<HGroup>("buttonGroup", With::fullWidth);
+    addButtonCancel(*_buttonGroup)->setPercentWidth(100);
+    _buttonClose = addButtonClose(*_buttonGroup);
 }
 
 void MessageSkin::applySizes(const Sizes& sizes)
@@ -30,6 +32,8 @@ void MessageSkin::applySizes(const Sizes& sizes)
     innerGroup()->setMinWidth(sizes.times(narrowestBox));
     innerGroup()->setMaxWidth(sizes.times(widestBox));
     _message->setPadding(sizes.margin());
+    _buttonGroup->setGap(sizes.times(buttonGap));
+    _buttonGroup->setPadding(sizes.margin(), _buttonGroup->gap(), sizes.margin(), sizes.margin());
     buttonCancel()->setHeight(sizes.button());
     _buttonClose->setHeight(sizes.button());
 }
@@ -37,7 +41,8 @@ void MessageSkin::applySizes(const Sizes& sizes)
 void MessageSkin::layOut(QSizeF size)
 {
     // Without this limit a long message would be scaled down until nobody could read it.
-    _scroller->setMaxHeight(std::max(roomForBody().height() - sizes().button(), sizes().button()));
+    const qreal room = roomForBody().height() - _buttonGroup->preferredSize().height();
+    _scroller->setMaxHeight(std::max(room, sizes().button()));
     PopUpFrameSkin::layOut(size);
 }
 

@@ -4,6 +4,7 @@
 
 namespace ry {
 
+class HGroup;
 class RyScroller;
 
 /// A message, which scrolls when it is too long for the screen, over a row of the dismiss and the accept button.
@@ -20,6 +21,7 @@ protected:
 private:
     RyScroller* _scroller;
     RyLabel* _message;
+    HGroup* _buttonGroup;
     RyButton* _buttonClose;
 };
 

@@ -16,6 +16,10 @@ constexpr qreal screenMargin = 8;
 constexpr qreal borderWidth = 1;
 constexpr qreal separatorWidth = 1;
 
+/// A shadow sets the box off from the veil and from a dialog behind it. It is made of layers, which need no shader.
+constexpr qreal shadowReaches[] = {7, 5, 3, 2, 1};
+constexpr Fill shadowLayer{.color = 0x000000, .alpha = 0.035};
+
 } // namespace
 
 PopUpFrameSkin::PopUpFrameSkin(const Options& options)
@@ -30,20 +34,24 @@ PopUpFrameSkin::PopUpFrameSkin(const Options& options)
 Group* PopUpFrameSkin::addContentGroup()
 {
     // The box is scaled to fit, so a bar could only flash up for the moment before that.
-    auto* scroller = add<RyScroller>("contentScroller", With::edges(screenMargin), With::minWidth(0),
-                                     With::minHeight(0), Style::horizontalScrollPolicy(ScrollPolicy::Off),
-                                     Style::verticalScrollPolicy(ScrollPolicy::Off));
-    return scroller->addViewport<VGroup>("contentGroup", With::align(HorizontalAlign::Center, VerticalAlign::Middle));
+    auto* scroller =
+        add<RyScroller>("contentScroller", With::edges(0), Style::horizontalScrollPolicy(ScrollPolicy::Off),
+                        Style::verticalScrollPolicy(ScrollPolicy::Off));
+    // The margin lies within the viewport, which would otherwise cut off border and shadow.
+    return scroller->addViewport()->add<VGroup>("contentGroup", With::edges(screenMargin), With::minWidth(0),
+                                                With::minHeight(0),
+                                                With::align(HorizontalAlign::Center, VerticalAlign::Middle));
 }
 
 void PopUpFrameSkin::addBox(Group& parent)
 {
     // The host's background key is the veil's; inherited, it would colour every label in the box.
     _innerGroup = parent.add<Group>("innerGroup", With::centered, Style::dynamicBackgroundColor({}));
-    _area = _innerGroup->add<Rect>("area", With::edges(0));
+    addBackdrop();
     auto* column = _innerGroup->add<VGroup>(With::edges(0), With::gap(0));
 
     auto* titleGroup = column->add<Group>("titleGroup", With::fullWidth);
+    _titleBar = titleGroup->add<Rect>(With::edges(0));
     _label = titleGroup->add<RyLabel>("label", With::left(0), With::right(0), With::top(0), With::minWidth(0),
                                       Style::translation(true), Style::maxDisplayedLines(1),
                                       Style::verticalAlign(VerticalAlign::Middle));
@@ -53,14 +61,18 @@ void PopUpFrameSkin::addBox(Group& parent)
         configure(*addButtonCancel(*titleGroup), With::right(0), With::top(0));
 
     _body = column->add<VGroup>(With::fullSize, With::gap(0), With::align(HorizontalAlign::Center));
+}
 
-    // The border lies behind the box and reaches past it, without counting towards its size.
-    _border =
-        _innerGroup->make<Rect>("border", With::includeInLayout(false), With::x(-borderWidth), With::y(-borderWidth));
-    _innerGroup->addElementAt(_border, 0);
-    _innerGroup->addEventListener(DisplayEvent::RESIZE, this, [this] {
-        _border->setSize(_innerGroup->width() + 2 * borderWidth, _innerGroup->height() + 2 * borderWidth);
-    });
+void PopUpFrameSkin::addBackdrop()
+{
+    // Shadow and border reach past the box, and so must not count towards its size.
+    auto* backdrop = _innerGroup->add<Group>(With::includeInLayout(false));
+    _innerGroup->addEventListener(DisplayEvent::RESIZE, this,
+                                  [this, backdrop] { backdrop->setSize(_innerGroup->width(), _innerGroup->height()); });
+    for (const qreal reach : shadowReaches)
+        backdrop->add<Rect>(With::edges(-reach), With::radius(reach), With::fill(shadowLayer));
+    _border = backdrop->add<Rect>("border", With::edges(-borderWidth));
+    _area = backdrop->add<Rect>("area", With::edges(0));
 }
 
 RyButton* PopUpFrameSkin::addButtonCancel(Group& parent)
@@ -128,6 +140,7 @@ void PopUpFrameSkin::applyColors()
     // Black stands for no border.
     const QRgb borderColor = styleOr(Style::borderColor);
     _border->setFill(borderColor, borderColor == 0 ? 0 : 1);
+    _titleBar->setFill(styleOr(Style::titleBackgroundColor));
     _titleSeparator->setStroke(styleOr(Style::titleSeparatorColor), separatorWidth);
 
     // The label gets the keys too, since it resolves its colours itself at each refresh.

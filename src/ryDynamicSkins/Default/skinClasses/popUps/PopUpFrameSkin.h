@@ -81,6 +81,7 @@ protected:
 private:
     Group* addContentGroup();
     void addBox(Group& parent);
+    void addBackdrop();
     void applyFrameSizes(const Sizes& sizes);
     void applyColors();
 
@@ -88,6 +89,7 @@ private:
     Rect* _veil = nullptr;
     Rect* _border = nullptr;
     Rect* _area = nullptr;
+    Rect* _titleBar = nullptr;
     Line* _titleSeparator = nullptr;
     Group* _innerGroup = nullptr;
     VGroup* _body = nullptr;

@@ -6,6 +6,7 @@ namespace ry {
 
 namespace {
 
+// In multiples of the font size.
 constexpr qreal narrowestText = 20;
 constexpr qreal widestText = 30;
 constexpr qreal textHeight = 14;
