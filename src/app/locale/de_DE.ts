@@ -18,6 +18,10 @@
     <message><source>NUMPADLAYOUT</source><translation>1234567890</translation></message>
 
     <!-- Calendar -->
+    <message><source>DAY</source><translation>Tag</translation></message>
+    <message><source>MONTH</source><translation>Monat</translation></message>
+    <message><source>YEAR</source><translation>Jahr</translation></message>
+    <message><source>TIME</source><translation>Uhrzeit</translation></message>
     <message><source>JANUARY</source><translation>Januar</translation></message>
     <message><source>FEBRUARY</source><translation>Februar</translation></message>
     <message><source>MARCH</source><translation>März</translation></message>
@@ -50,6 +54,8 @@
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
 
     <!-- Start-up -->
+    <message><source>CONNECT_TO_SERVER</source><translation>Mit dem Server verbinden</translation></message>
+    <message><source>SERVER_DOMAIN</source><translation>Domain des Servers</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
 

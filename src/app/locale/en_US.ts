@@ -18,6 +18,10 @@
     <message><source>NUMPADLAYOUT</source><translation>1234567890</translation></message>
 
     <!-- Calendar -->
+    <message><source>DAY</source><translation>Day</translation></message>
+    <message><source>MONTH</source><translation>Month</translation></message>
+    <message><source>YEAR</source><translation>Year</translation></message>
+    <message><source>TIME</source><translation>Time</translation></message>
     <message><source>JANUARY</source><translation>January</translation></message>
     <message><source>FEBRUARY</source><translation>February</translation></message>
     <message><source>MARCH</source><translation>March</translation></message>
@@ -50,6 +54,8 @@
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
 
     <!-- Start-up -->
+    <message><source>CONNECT_TO_SERVER</source><translation>Connect to the server</translation></message>
+    <message><source>SERVER_DOMAIN</source><translation>Server domain</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
 

@@ -8,18 +8,26 @@ const QRegularExpression& RyDateParser::dateExp()
     return timestamp;
 }
 
+QString RyDateParser::timestamp(const QDateTime& moment)
+{
+    const int offset = moment.offsetFromUtc();
+    return moment.toString(u"yyyy-MM-ddTHH:mm:ss") + (offset < 0 ? u'-' : u'+')
+         + QTime(0, 0).addSecs(std::abs(offset)).toString(u"HHmm");
+}
+
+QString RyDateParser::piece(const QString& date, QStringView field)
+{
+    constexpr QStringView layout = u"YYYY-MM-DDThh:mm";
+    return date.mid(layout.indexOf(field), field.size());
+}
+
 QString RyDateParser::parseDate(const QString& date, bool dayVisible, bool timeVisible)
 {
-    const auto piece = [&date](QStringView field) {
-        constexpr QStringView layout = u"YYYY-MM-DDThh:mm";
-        return date.mid(layout.indexOf(field), field.size());
-    };
-
-    QString text = piece(u"MM") + u'.' + piece(u"YYYY");
+    QString text = piece(date, u"MM") + u'.' + piece(date, u"YYYY");
     if (dayVisible)
-        text.prepend(piece(u"DD") + u'.');
+        text.prepend(piece(date, u"DD") + u'.');
     if (timeVisible)
-        text.append(u' ' + piece(u"hh:mm"));
+        text.append(u' ' + piece(date, u"hh:mm"));
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QString>
 
@@ -10,6 +11,12 @@ class RyDateParser {
 public:
     /// Matches a text in which a timestamp stands anywhere.
     static const QRegularExpression& dateExp();
+
+    /// The moment as its own zone's clock shows it, to the second, with that zone's offset from UTC.
+    static QString timestamp(const QDateTime& moment);
+
+    /// What stands in the text where the field stands in "YYYY-MM-DDThh:mm", be the text a timestamp or not.
+    static QString piece(const QString& date, QStringView field);
 
     /// "03.2024", with the day "09.03.2024", with the time also "09.03.2024 14:05". The pieces are taken from fixed
     /// positions, counted from the first character, and no zone is converted.
