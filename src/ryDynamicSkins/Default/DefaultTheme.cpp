@@ -52,8 +52,13 @@ void registerDefaultTheme()
     // Data-list rows and cells
 
     // Text, number and date fields
+    SKIN(RyDCInputSkin);
+    SKIN(RyDCInputAreaSkin);
+    SKIN(RyDCInputAreaSkin2);
 
     // Choice and list fields
+    SKIN(RyDCCheckBoxSkin);
+    SKIN(RyDCYesNoBoxSkin);
 
     // Image fields
 
@@ -63,7 +68,11 @@ void registerDefaultTheme()
     SKIN(RyPopUpLoaderSkin);
     SKIN(RyPopUpOKSkin);
 
-    // Keyboard, numeric pad and calendar
+    // Domain dialog, keyboard, numeric pad and calendar
+    SKIN(RyPopUpAutorisationSkin);
+    SKIN(RyPopUpKeyboardSkin);
+    SKIN(RyPopUpNumpadSkin);
+    SKIN(RyPopUpCalendarSkin);
 
     // List dialogs
 

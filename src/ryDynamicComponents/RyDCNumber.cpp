@@ -1,0 +1,26 @@
+#include "ryDynamicComponents/RyDCNumber.h"
+
+#include "ryPopUps/RyPopUpNumpad.h"
+
+namespace ry {
+
+RyDCNumber::RyDCNumber(bool skipDefaults)
+    : RyDCInput(skipDefaults)
+{
+    setStyle(Style::popUp, Class<RyPopUp>::of<RyPopUpNumpad>());
+}
+
+void RyDCNumber::build(const XML& structure)
+{
+    _allowDecimal = structure.flag("allowDecimal");
+    _allowMinus = structure.flag("allowMinus");
+    RyDCInput::build(structure);
+}
+
+std::vector<XML> RyDCNumber::popUpOptions() const
+{
+    return {flagElement("displayAsPassword", displayAsPassword()), flagElement("allowDecimal", _allowDecimal),
+            flagElement("allowMinus", _allowMinus)};
+}
+
+} // namespace ry

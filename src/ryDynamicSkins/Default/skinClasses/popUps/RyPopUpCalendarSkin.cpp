@@ -1,0 +1,87 @@
+#include "ryDynamicSkins/Default/skinClasses/popUps/RyPopUpCalendarSkin.h"
+
+#include "ryToolkit/display/Spacer.h"
+#include "ryToolkit/events/PropertyChangeEvent.h"
+#include "ryToolkit/graphics/Line.h"
+#include "ryToolkit/layout/HGroup.h"
+
+namespace ry {
+
+namespace {
+
+struct Width {
+    const char* id;
+    qreal inFontSizes;
+};
+
+constexpr Width widths[] = {
+    {"inputDay", 4},    {"labelDay", 4},  {"comboMonth", 8},      {"labelMonth", 8},  {"inputYear", 5.5},
+    {"labelYear", 5.5}, {"comboHour", 4}, {"labelTimeDots", 0.8}, {"comboMinute", 4}, {"labelTime", 8.8},
+};
+
+} // namespace
+
+RyPopUpCalendarSkin::RyPopUpCalendarSkin()
+    : SkinFor({.titleButton = true, .passesTaps = false})
+{
+    setCurrentState(State::disabled);
+
+    _inputGroup = body()->add<HGroup>("inputGroup", With::fullWidth);
+    _dayColumn = addColumn("labelDay", "DAY");
+    _dayColumn->add<RyDCNumber>("inputDay");
+    addColumn("labelMonth", "MONTH")->add<RyComboBox>("comboMonth");
+    addColumn("labelYear", "YEAR")->add<RyDCNumber>("inputYear");
+    _timeColumn = addColumn("labelTime", "TIME");
+    addTime(*_timeColumn);
+
+    _okayLine = body()->add<Line>("okayColorStroke", With::fullWidth);
+    auto* footer = body()->add<HGroup>(With::fullWidth);
+    footer->add<Spacer>("spacer2", With::fullWidth);
+    _close = addButtonClose(*footer);
+}
+
+VGroup* RyPopUpCalendarSkin::addColumn(const QString& headingId, const QString& heading)
+{
+    auto* column = _inputGroup->add<VGroup>();
+    column->add<RyLabel>(headingId, Style::translation(true), With::text(heading));
+    return column;
+}
+
+void RyPopUpCalendarSkin::addTime(Group& column)
+{
+    auto* time = column.add<HGroup>(With::gap(0), With::align(VerticalAlign::Middle));
+    time->add<RyComboBox>("comboHour");
+    time->add<RyLabel>("labelTimeDots", With::text(":"), Style::textAlign(TextAlign::Center));
+    time->add<RyComboBox>("comboMinute");
+}
+
+void RyPopUpCalendarSkin::createChildren()
+{
+    SkinFor::createChildren();
+    hostComponent()->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this, &RyPopUpCalendarSkin::showColumns);
+    showColumns();
+}
+
+void RyPopUpCalendarSkin::showColumns()
+{
+    if (const RyPopUpCalendar* calendar = hostComponent()) {
+        _dayColumn->setShown(calendar->dayVisible());
+        _timeColumn->setShown(calendar->timeVisible());
+    }
+}
+
+void RyPopUpCalendarSkin::applySizes(const Sizes& sizes)
+{
+    _close->setSize(sizes.button(), sizes.button());
+    _inputGroup->setPadding(sizes.margin());
+    for (const auto& [id, inFontSizes] : widths)
+        _inputGroup->findElement(id)->setWidth(sizes.times(inFontSizes));
+}
+
+void RyPopUpCalendarSkin::layOut(QSizeF size)
+{
+    _okayLine->setStroke(_close->styleOr(Style::colorUp));
+    SkinFor::layOut(size);
+}
+
+} // namespace ry

@@ -1,0 +1,115 @@
+#include "Forms.h"
+
+#include "ryDynamicComponents/RyDCNumber.h"
+#include "ryPopUps/RyPopUpNumpad.h"
+#include "support/Languages.h"
+
+namespace ry::test {
+namespace {
+
+struct Edit {
+    QString before;
+    QString script;
+    QString after;
+};
+
+class Keys : public Forms {
+protected:
+    /// Each edit begins with the whole text selected, as after a tap.
+    void expectEdits(const RyDCInput* field, std::initializer_list<Edit> edits)
+    {
+        for (const auto& [before, script, after] : edits) {
+            field->dataXML().setText(before);
+            enter(field, script);
+            EXPECT_EQ(field->dataXML().text(), after) << qPrintable(script);
+        }
+    }
+};
+
+TEST_F(Keys, TheKeyboardEditsAtTheSelection)
+{
+    expectEdits(add("a", ""), {
+                                  {"abc", "", "abc"},
+                                  {"abc", "x{Space}y", "x y"},
+                                  {"abc", "{Delete}", ""},
+                                  {"abc", "{Right}x", "axbc"},
+                                  {"abc", "{Left}x", "abxc"},
+                                  {"abcd", "{Right}{Right}{Delete}x", "axcd"},
+                                  {"ab", "{Left}{Left}{Left}{Delete}x", "xab"},
+                                  {"ab", "{Right}{Right}{Right}x", "abx"},
+                                  {"a b", "{Right}{Delete}x", "x b"},
+                                  {"😀😀", "{Right}x", "😀x😀"},
+                                  {"😀😀", "{Left}x", "😀x😀"},
+                                  {"😀😀", "{Right}{Delete}", "😀"},
+                              });
+}
+
+TEST_F(Keys, ShiftLastsForOneKeyAndCapsUntilItIsSwitchedOff)
+{
+    expectEdits(add("a", ""), {
+                                  {"", "{Shift}Ab{Shift}{Space}c", "Ab c"},
+                                  {"", "{Caps}A{Shift}bC{Caps}d{Caps}", "AbCd"},
+                                  {"", "a", "a"},
+                              });
+    expectEdits(add("b", "", "<f editable='true' shiftMode='shift'/>"), {{"", "Ab", "Ab"}});
+    expectEdits(add("c", "", "<f editable='true' shiftMode='caps'/>"), {{"", "AB", "AB"}});
+}
+
+TEST_F(Keys, TheLayoutComesFromTheLanguageAtEachOpening)
+{
+    const auto labelsIn = [this](const Texts& texts) {
+        useLanguage("fr_FR", texts);
+        shell.open<RyPopUpKeyboard>();
+        return keyLabels();
+    };
+    EXPECT_EQ(labelsIn({{"OK", "OK"}}), "1234567890qwertzuiopüßasdfghjklöäyxcvbnm,.-?*@");
+    EXPECT_EQ(labelsIn({{"KEYBOARDLAYOUT", "az😀"}}), "az😀");
+    keys("😀{Shift}Q");
+    EXPECT_EQ(shell.front()->getValueAsText(), "😀Q");
+}
+
+TEST_F(Keys, HardwareKeysTypeAcceptAndDismiss)
+{
+    auto* field = add("a", "old");
+    field->setDisplayAsPassword(true);
+    shell.click(field->itemInput);
+    EXPECT_TRUE(shell.front<RyPopUpKeyboard>()->inputSingleline->displayAsPassword());
+    shell.type("ne");
+    keys("w");
+    shell.type("s");
+    shell.key(Qt::Key_Return);
+    EXPECT_EQ(valueOf("a"), "news");
+
+    shell.click(field->itemInput);
+    shell.type("x");
+    shell.key(Qt::Key_Escape);
+    EXPECT_FALSE(shell.front());
+    EXPECT_EQ(valueOf("a"), "news");
+}
+
+TEST_F(Keys, ThePadAllowsOneSeparatorAndAMinusInFront)
+{
+    expectEdits(add<RyDCNumber>("a", "", "<f editable='true' allowDecimal='true' allowMinus='true'/>"),
+                {
+                    {"", "1234567890", "1234567890"},
+                    {"-12", "3", "-3"},
+                    {"-12", "{Left}{Left}3", "-312"},
+                    {"-12", "{Left}{Decimal}", "-.12"},
+                    {"", "{Decimal}5{Decimal}1", "0.51"},
+                    {"", "1{Decimal}{Delete}2{Decimal}3", "12.3"},
+                    {"", "{Minus}4", "-4"},
+                    {"", "1{Minus}2{Minus}3{Minus}", "-123"},
+                    {"12", "{Minus}3", "-3"},
+                });
+}
+
+TEST_F(Keys, ThePadOffersOnlyDigitsUnlessAsked)
+{
+    shell.click(add<RyDCNumber>("a", "")->itemInput);
+    const auto* pad = shell.front<RyPopUpNumpad>();
+    ASSERT_TRUE(pad);
+    EXPECT_FALSE(pad->buttonDecimal->visible() || pad->buttonMinus->visible());
+}
+
+} // namespace
+} // namespace ry::test
