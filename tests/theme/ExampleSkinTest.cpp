@@ -21,7 +21,7 @@ TEST(ExampleSkin, RestylesAButtonOnScreenAndLeavesNoTraceWhenRemoved)
     const Class<Skin> builtInSkin = Skin::builtIn("RyButtonSkin");
     const QImage builtInLook = ui.grab();
     const QPointF face(50, 50);
-    const QPointF innerEndOfSpoke(50, 30);
+    const QPointF innerEndOfSpoke(50, 32);
     EXPECT_EQ(ui.pixel(face), 0x3b3636u);
     EXPECT_EQ(ui.pixel(innerEndOfSpoke), 0xffffffu);
 
@@ -30,7 +30,7 @@ TEST(ExampleSkin, RestylesAButtonOnScreenAndLeavesNoTraceWhenRemoved)
     ASSERT_TRUE(test::waitUntil([&] { return !changes.names().isEmpty(); }));
     EXPECT_EQ(ui.pixel(face), 0x17405cu);
     EXPECT_EQ(ui.pixel(innerEndOfSpoke), 0x17405cu) << "The package's spinner has dots further out.";
-    EXPECT_EQ(ui.pixel({50, 20}), 0xffffffu) << "The colour that the package leaves out is the built-in one.";
+    EXPECT_EQ(ui.pixel({50, 23}), 0xffffffu) << "The colour that the package leaves out is the built-in one.";
     EXPECT_FALSE(builtInSkin.isInstance(button->skin()));
 
     manager.setSkin("");

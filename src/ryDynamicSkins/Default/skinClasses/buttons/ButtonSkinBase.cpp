@@ -10,10 +10,12 @@ namespace ry {
 namespace {
 
 // In multiples of the label's font size.
-constexpr qreal heightPerFont = 1.75;
+constexpr qreal heightPerFont = 2;
 constexpr qreal sidePaddingPerFont = 0.75;
-constexpr qreal smallIconPerFont = 1.4;
-constexpr qreal iconGapPerFont = 0.2;
+constexpr qreal smallIconPerFont = 1.6;
+constexpr qreal iconGapPerFont = 0.1;
+
+constexpr qreal iconScale = 0.7;
 
 /// What a squeezed button keeps clear beside its label.
 constexpr qreal leastMargin = 2;
@@ -30,7 +32,7 @@ void ButtonSkinBase::addContent(Shape& background, Shape& border)
 {
     _background = &background;
     _border = &border;
-    _icon = add<RyIconImage>("buttonIcon", With::includeInLayout(false));
+    _icon = add<RyIconImage>("buttonIcon", With::includeInLayout(false), Style::iconScale(iconScale));
     _label = add<RyLabel>("buttonLabel", Style::textAlign(TextAlign::Center),
                           Style::verticalAlign(VerticalAlign::Middle), Style::dynamicBackgroundColor({}));
 }

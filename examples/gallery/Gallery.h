@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ryToolkit/stage/Stage.h"
+
+namespace ry {
+class DataController;
+class RyButton;
+class RyButtonGrid;
+class RyModuleViewContainer;
+class RyScroller;
+class UIController;
+} // namespace ry
+
+namespace ry::gallery {
+
+class Panel;
+
+/// The window: a bar with the switches for skin, language and touch, a menu of the sections, and the chosen one's page.
+/// It runs on the application's own controllers, so the switches load real packages from the storage directory.
+class Gallery : public Stage {
+public:
+    Gallery();
+    ~Gallery() override;
+
+    void showSection(const QString& title);
+    /// Does what a tap on each of the three switches does.
+    void flipSwitches();
+
+protected:
+    void layOut(QSizeF size) override;
+
+private:
+    void addBar(Group& column);
+    void addSwitch(Group& bar, const QString& label, const QString& icon, std::function<void(bool)> apply);
+    void addBody(Group& column);
+
+    RyModuleViewContainer* _region;
+    std::unique_ptr<DataController> _dataController;
+    std::unique_ptr<UIController> _uiController;
+    std::vector<RyButton*> _switches;
+    DisplayObject* _subtitle = nullptr;
+    Group* _body = nullptr;
+    Panel* _menuPanel = nullptr;
+    RyButtonGrid* _menu = nullptr;
+    RyScroller* _pageScroller = nullptr;
+    std::optional<Axis> _bodyAxis;
+};
+
+} // namespace ry::gallery
