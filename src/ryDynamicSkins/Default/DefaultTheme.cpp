@@ -57,6 +57,7 @@ void registerDefaultTheme()
     SKIN(RyDCInputAreaSkin2);
 
     // Choice and list fields
+    SKIN(RyDCComboBoxSkin);
     SKIN(RyDCCheckBoxSkin);
     SKIN(RyDCYesNoBoxSkin);
 

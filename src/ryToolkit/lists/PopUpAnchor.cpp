@@ -37,7 +37,9 @@ void PopUpAnchor::place()
     const bool hangsBelow = wanted.height() <= roomBelow || roomBelow >= roomAbove;
     const QSizeF size = wanted.expandedTo({width(), 0}).boundedTo({room.width(), hangsBelow ? roomBelow : roomAbove});
 
-    const qreal left = std::max(room.left(), std::min(0.0, room.right() - size.width()));
+    // What is too wide to begin at the box's left edge ends at its right edge.
+    const qreal aligned = size.width() <= room.right() ? 0 : std::min(width(), room.right()) - size.width();
+    const qreal left = std::max(room.left(), aligned);
     _popUp->setLayoutBounds({QPointF(left, hangsBelow ? height() : -size.height()), size.expandedTo({0, 0})});
 }
 
