@@ -26,6 +26,11 @@ public:
 void qelvoRegisterClasses(ry::ClassRegistry& registry)
 {
     const ry::Theme theme("Harbour", registry);
+
+    // The theme copies the files. Left in place, they would hide those of a newer version loaded in the same run.
+    Q_INIT_RESOURCE(Harbour);
     theme.addFolder(":/Harbour");
+    Q_CLEANUP_RESOURCE(Harbour);
+
     theme.addSkin<SoftButtonSkin>("RyButtonSkin");
 }

@@ -25,9 +25,12 @@ TEST(ExampleSkin, RestylesAButtonOnScreenAndLeavesNoTraceWhenRemoved)
     EXPECT_EQ(ui.pixel(face), 0x3b3636u);
     EXPECT_EQ(ui.pixel(innerEndOfSpoke), 0xffffffu);
 
-    const test::EventLog changes(manager, Event::CHANGE);
-    manager.setSkin("Harbour");
-    ASSERT_TRUE(test::waitUntil([&] { return !changes.names().isEmpty(); }));
+    const auto switchToHarbour = [&] {
+        const test::EventLog changes(manager, Event::CHANGE);
+        manager.setSkin("Harbour");
+        EXPECT_TRUE(test::waitUntil([&] { return !changes.names().isEmpty(); }));
+    };
+    switchToHarbour();
     EXPECT_EQ(ui.pixel(face), 0x17405cu);
     EXPECT_EQ(ui.pixel(innerEndOfSpoke), 0x17405cu) << "The package's spinner has dots further out.";
     EXPECT_EQ(ui.pixel({50, 23}), 0xffffffu) << "The colour that the package leaves out is the built-in one.";
@@ -36,6 +39,9 @@ TEST(ExampleSkin, RestylesAButtonOnScreenAndLeavesNoTraceWhenRemoved)
     manager.setSkin("");
     EXPECT_EQ(ui.grab(), builtInLook);
     EXPECT_TRUE(builtInSkin.isInstance(button->skin()));
+
+    switchToHarbour();
+    EXPECT_EQ(ui.pixel(face), 0x17405cu);
 }
 
 } // namespace
