@@ -1,11 +1,9 @@
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 #include <QDir>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace ry::test {
 namespace {
@@ -20,15 +18,11 @@ TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse)
         return Failure{"gave up"};
     });
 
-    // A size limit fails writes as a full disk does, both those that are buffered and those that are not.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{8, usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
+    // The small write is buffered, and the large one is not.
+    std::optional<test::FullDisk> full(8);
     const Status small = files::replace(path, QByteArray(100, 'x'));
     const Status large = files::replace(path, QByteArray(1'000'000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
 
     EXPECT_EQ(abandoned.error(), "gave up");
     EXPECT_FALSE(small);

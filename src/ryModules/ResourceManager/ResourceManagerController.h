@@ -1,10 +1,64 @@
 #pragma once
 
 #include "ryClasses/RyModuleController.h"
+#include "ryCommonLibrary/tools/PopUpOpener.h"
+#include "ryModules/ResourceManager/AppStructure.h"
 
 namespace ry {
 
-/// The controller of the module `resources`, the first one to start.
-class ResourceManagerController : public RyModuleController {};
+class InternetConnectionMonitor;
+class ProgressEvent;
+class ResourceDownloader;
+class ResourceFileDownloader;
+class ResourceManagerView;
+
+/// The one module that the application carries itself, named `resources`. Its build is the start-up: it finds the
+/// server, brings structure and resources up to date or falls back on the cached ones, and adds the other modules.
+///
+/// A failed attempt is followed by another, but never before the user has answered a dialog. The structure node's child
+/// `domain` names the server for as long as no cached structure does.
+class ResourceManagerController : public RyModuleController {
+public:
+    ResourceManagerController();
+    ~ResourceManagerController() override;
+
+    /// Ends the start-up with this structure. With `offline`, no download has applied its language, skin and connection
+    /// settings yet.
+    void initView(const AppStructure& structure, bool offline);
+
+protected:
+    /// Runs one attempt.
+    void build(const XML& structure) override;
+    void destroy() override;
+
+private:
+    void chooseServer();
+    void askForDomain();
+    void connectTo(const QString& protocol, const QString& domain);
+    void onConnectionTested();
+    void askToStartOffline();
+
+    void downloadStructure();
+    void openStructure(const Status& downloaded);
+    void updateLoadingData(const ProgressEvent& progress);
+    void downloadReady(const Status& downloaded);
+
+    void writeRecords(const AppStructure& structure);
+    void failWith(const QString& message);
+    void retry() { build(structureXML); }
+
+    bool cacheNamesServer() const;
+    QString givenDomain() const { return structureXML.child("domain").text(); }
+    ResourceManagerView& ownView() const;
+
+    QString _protocol;
+    QString _domain;
+    std::optional<AppStructure> _cached;
+    std::optional<AppStructure> _online;
+    std::unique_ptr<InternetConnectionMonitor> _monitor;
+    std::unique_ptr<ResourceFileDownloader> _structureDownloader;
+    std::unique_ptr<ResourceDownloader> _resourceDownloader;
+    PopUpOpener _question;
+};
 
 } // namespace ry

@@ -4,7 +4,15 @@
 
 namespace ry {
 
-/// The view of the module `resources`.
-class ResourceManagerView : public RyModuleView {};
+class VGroup;
+
+/// Shows the progress of the start-up, and serves as the maintenance view afterwards.
+class ResourceManagerView : public RyModuleView {
+public:
+    ResourceManagerView();
+
+    /// Holds the maintenance controls. It is hidden until the start-up has ended.
+    VGroup* const mainGroup;
+};
 
 } // namespace ry

@@ -1,0 +1,200 @@
+#include "ryModules/ResourceManager/ResourceManagerController.h"
+
+#include "ryModules/ResourceManager/FileCleaner.h"
+#include "ryModules/ResourceManager/InternetConnectionMonitor.h"
+#include "ryModules/ResourceManager/LocalSettings.h"
+#include "ryModules/ResourceManager/ResourceDownloader.h"
+#include "ryModules/ResourceManager/ResourceFileDownloader.h"
+#include "ryModules/ResourceManager/ResourceManagerView.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/device/Device.h"
+#include "ryPlatform/events/Outcome.h"
+#include "ryPlatform/events/ProgressEvent.h"
+#include "ryPlatform/files/Storage.h"
+#include "ryPopUps/RyPopUpAutorisation.h"
+#include "ryPopUps/RyPopUpOK.h"
+#include "ryToolkit/layout/VGroup.h"
+
+namespace ry {
+namespace {
+
+constexpr QLatin1String secureProtocol("https://");
+constexpr QLatin1String noConnection("ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
+constexpr int mainRegion = 0;
+constexpr qreal noProgressBar = -1;
+
+} // namespace
+
+ResourceManagerController::ResourceManagerController() = default;
+ResourceManagerController::~ResourceManagerController() = default;
+
+void ResourceManagerController::build(const XML& /*structure*/)
+{
+    uiController->showView(name());
+    setLoading(true);
+    ownView().mainGroup->setShown(false);
+    ownView().setLoadingPercent(noProgressBar);
+
+    _monitor = std::make_unique<InternetConnectionMonitor>(createNode("internetConnection", /*noSave=*/true));
+    applyLocalSettings(*uiController);
+    if (const std::optional<AppStructure> cached = AppStructure::read(AppStructure::fileName))
+        _cached = cached;
+    chooseServer();
+}
+
+void ResourceManagerController::destroy()
+{
+    stopListening();
+    _question.hide();
+    _resourceDownloader.reset();
+    _structureDownloader.reset();
+    _monitor.reset();
+}
+
+void ResourceManagerController::chooseServer()
+{
+    if (_cached && _cached->forceOffline()) {
+        // The test only keeps `internetConnection` true to the facts; nothing waits for it.
+        _monitor->setDomainURL(_cached->serverURL());
+        initView(*_cached, /*offline=*/true);
+    } else if (cacheNamesServer()) {
+        connectTo(_cached->protocol(), _cached->domain());
+    } else if (!givenDomain().isEmpty()) {
+        connectTo(secureProtocol, givenDomain());
+    } else {
+        askForDomain();
+    }
+}
+
+void ResourceManagerController::askForDomain()
+{
+    auto* dialog = _question.show<RyPopUpAutorisation>(
+        *uiController, [this](RyPopUpAutorisation& answered) { connectTo(secureProtocol, answered.urlString()); });
+    dialog->initControllers(dataController, uiController);
+    dialog->setStructureXML(XML("structure"));
+}
+
+void ResourceManagerController::connectTo(const QString& protocol, const QString& domain)
+{
+    _protocol = protocol;
+    _domain = domain;
+    _monitor->addEventListenerOnce(Event::COMPLETE, this, &ResourceManagerController::onConnectionTested);
+    _monitor->setDomainURL(protocol + domain);
+}
+
+void ResourceManagerController::onConnectionTested()
+{
+    if (_monitor->connection()) {
+        downloadStructure();
+    } else if (_cached) {
+        askToStartOffline();
+        uiController->showError(noConnection);
+    } else if (givenDomain().isEmpty()) {
+        retry();
+        uiController->showError(noConnection);
+    } else {
+        failWith(noConnection);
+    }
+}
+
+void ResourceManagerController::askToStartOffline()
+{
+    auto* dialog = _question.show<RyPopUpOK>(
+        *uiController, [this](RyPopUpOK&) { initView(*_cached, /*offline=*/true); }, [this] { retry(); });
+    dialog->setStructureXML(XML("structure", {XML("label", "USERMESSAGE_START_OFFLINE_LABEL"),
+                                              XML("message", "USERMESSAGE_START_OFFLINE_MESSAGE")}));
+}
+
+void ResourceManagerController::downloadStructure()
+{
+    _structureDownloader = std::make_unique<ResourceFileDownloader>(
+        _monitor->domainURL(), AppStructure::fileName, AppStructure::onlineFileName, /*extract=*/false, dataController,
+        /*autoload=*/true);
+    listenForOutcome(*_structureDownloader, this, &ResourceManagerController::openStructure);
+}
+
+void ResourceManagerController::openStructure(const Status& downloaded)
+{
+    _structureDownloader.reset();
+    _online = downloaded ? AppStructure::read(AppStructure::onlineFileName) : std::nullopt;
+    if (!_online)
+        return failWith("ERROR_DOWNLOADING_APPSTRUCTURE");
+    _online->setServer(_protocol, _domain);
+    _online->configureLoaders();
+
+    _resourceDownloader = std::make_unique<ResourceDownloader>(_cached, *_online, dataController, uiController);
+    _resourceDownloader->addEventListener(ProgressEvent::PROGRESS, this, &ResourceManagerController::updateLoadingData);
+    listenForOutcome(*_resourceDownloader, this, &ResourceManagerController::downloadReady);
+    _resourceDownloader->start();
+}
+
+void ResourceManagerController::updateLoadingData(const ProgressEvent& progress)
+{
+    // The total is only what the server has announced, which may be too little or nothing.
+    if (progress.bytesTotal > 0)
+        ownView().setLoadingPercent(100 * std::min(1.0, qreal(progress.bytesLoaded) / qreal(progress.bytesTotal)));
+}
+
+void ResourceManagerController::downloadReady(const Status& downloaded)
+{
+    _resourceDownloader.reset();
+
+    // The cache comes last, so that it never names a version that is not in place.
+    const Status cached = downloaded
+                            ? dataController->saveFile(storage::path(AppStructure::fileName), _online->root().toUtf8())
+                            : downloaded;
+    if (!cached) {
+        trace("The resources are not up to date: " + cached.error());
+        return failWith("ERROR_DOWNLOADING_RESOURCES");
+    }
+    initView(*_online, /*offline=*/false);
+}
+
+void ResourceManagerController::initView(const AppStructure& structure, bool offline)
+{
+    if (offline) {
+        uiController->setLanguage(structure.defaultLanguage());
+        uiController->setSkin(structure.defaultSkin());
+        structure.configureLoaders();
+    }
+    FileCleaner::timeClean(structure.daysToKeepOldFiles());
+    ownView().mainGroup->setShown(true);
+    writeRecords(structure);
+
+    for (const XML& module : structure.modules())
+        structureController->addModule(module);
+    if (const XML first = structure.firstMainModule())
+        uiController->showView(first.name(), mainRegion);
+    setLoading(false);
+}
+
+void ResourceManagerController::writeRecords(const AppStructure& structure)
+{
+    const XML connection = dataXML.append(structure.connection().copy());
+    dataXML.append(uiController->currentViewXML());
+    dataXML.append(uiController->currentLanguageXML());
+    dataXML.append(uiController->currentLanguageShortXML());
+    dataXML.setChildText("appVersion", "v " + Device::current().applicationVersion());
+    dataXML.setChildText("os", Device::current().platformCode());
+    connection.append(XML("sessionTimeout"));
+    connection.append(XML("sessionTimeoutTimestamp"));
+}
+
+/// Shows the error, and starts over when the user has dismissed it.
+void ResourceManagerController::failWith(const QString& message)
+{
+    uiController->showError(message)->addEventListenerOnce(Event::CANCEL, this, &ResourceManagerController::retry);
+}
+
+/// A cached structure that has been edited by hand may not.
+bool ResourceManagerController::cacheNamesServer() const
+{
+    return _cached && !_cached->protocol().isEmpty() && !_cached->domain().isEmpty();
+}
+
+ResourceManagerView& ResourceManagerController::ownView() const
+{
+    return static_cast<ResourceManagerView&>(*view());
+}
+
+} // namespace ry

@@ -1,0 +1,307 @@
+#include "ryClasses/RyModuleViewContainer.h"
+#include "ryCommonLibrary/tools/server/RyURLLoader.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryModules/ResourceManager/ResourceManagerView.h"
+#include "ryPlatform/http/NetworkChanges.h"
+#include "ryPopUps/RyPopUpAutorisation.h"
+#include "ryPopUps/RyPopUpError.h"
+#include "ryPopUps/RyPopUpOK.h"
+#include "startup/ResourceSite.h"
+#include "support/Archives.h"
+#include "support/FullDisk.h"
+#include "support/ScriptedDevice.h"
+#include "support/Shell.h"
+
+namespace ry::test {
+namespace {
+
+const QStringList noConnection{"ERROR_NO_INTERNET_OR_WRONG_DOMAIN"};
+
+/// One run of the application, with its real start-up.
+struct Launch {
+    explicit Launch(const QString& domain)
+        : structure(data, ui, domain)
+    {
+        stage.resizeWindow({480, 800});
+    }
+
+    XML record(const char* name) const { return data.dataLayer().child("resources").child(name); }
+    QString onScreen() const { return ui.currentViewXML().child("container0").text(); }
+    ResourceManagerView& view() const
+    {
+        return static_cast<ResourceManagerView&>(*structure.getModuleView("resources"));
+    }
+
+    bool reaches(const std::function<bool()>& condition)
+    {
+        return waitUntil([&] {
+            user.settle();
+            return condition();
+        });
+    }
+
+    /// Whether the start-up ends, with the loaded module `form` on screen and no dialog.
+    bool completes()
+    {
+        return reaches([this] { return bool(data.dataLayer().child("form").child("built")); }) && onScreen() == u"form"
+            && !ui.activePopUps();
+    }
+
+    /// Waits until a dialog of that class is in front.
+    template<typename Dialog>
+    Dialog& dialog()
+    {
+        const auto front = [this] { return dynamic_cast<Dialog*>(stage.popUpContainer->frontPopUp()); };
+        if (!reaches(front))
+            throw std::runtime_error("The dialog does not appear.");
+        return *front();
+    }
+
+    QStringList errors() { return dialog<RyPopUpError>().messages(); }
+    void dismissErrors() { user.click(dialog<RyPopUpError>().buttonCancel); }
+
+    ShellWindow stage;
+    DataController data;
+    UIController ui{stage.regions(), *stage.popUpContainer};
+    StructureController structure;
+    User user{stage};
+};
+
+class StartUpTest : public testing::Test {
+protected:
+    StartUpTest()
+    {
+        Clock::instance().freeze();
+        site.publish("modules/Qelvo_Module_Blank_v1.qpkg", *files::read(QELVO_BLANK_MODULE));
+        publishStructure();
+    }
+    ~StartUpTest() override
+    {
+        RyURLLoader::retries = 0;
+        qunsetenv("QELVO_DEFAULT_DOMAIN");
+    }
+
+    static QByteArray structureWith(const QString& content = {}, const QString& connection = {})
+    {
+        return QString(R"(<app>
+            <resources>
+                <connection><domain>elsewhere.invalid</domain><retries>3</retries>%1</connection>
+                <content>
+                    <locale default="de_DE"/>
+                    <modules prefix="Qelvo_Module_" fileType=".qpkg"><Blank>1</Blank></modules>%2
+                </content>
+            </resources>
+            <menu moduleID="Blank" viewParentIndex="1"/>
+            <unplaced moduleID="Blank"/>
+            <form moduleID="Blank" viewParentIndex="0"/>
+        </app>)")
+            .arg(connection, content)
+            .toUtf8();
+    }
+
+    void publishStructure(const QString& content = {}, const QString& connection = {})
+    {
+        site.publish("appStructure.xml", structureWith(content, connection));
+    }
+
+    void install()
+    {
+        ASSERT_TRUE(Launch(site.domain()).completes());
+        site.takeHistory();
+        RyURLLoader::retries = 0;
+    }
+
+    ScriptedDevice device;
+    ResourceSite site{ResourceSite::Tls::Trusted};
+};
+
+TEST_F(StartUpTest, theFirstStartAsksForTheServerUntilItAnswersAndThenShowsTheModules)
+{
+    qputenv("QELVO_DEFAULT_DOMAIN", site.domain().toUtf8());
+    site.stop();
+    Launch app("");
+    app.user.click(app.dialog<RyPopUpAutorisation>().buttonClose);
+    EXPECT_EQ(app.errors(), noConnection);
+    app.dismissErrors();
+    EXPECT_FALSE(app.view().mainGroup->visible());
+
+    site.start();
+    app.user.click(app.dialog<RyPopUpAutorisation>().buttonClose);
+    ASSERT_TRUE(app.completes());
+
+    const XML expected = *XML::parse(QString(R"(<resources>
+        <moduleFlags><visible>false</visible><included>true</included><valid>true</valid></moduleFlags>
+        <internetConnection noSave="true">true</internetConnection>
+        <connection>
+            <domain>%1</domain><retries>3</retries><protocol>https://</protocol>
+            <sessionTimeout/><sessionTimeoutTimestamp/>
+        </connection>
+        <currentView><container0>form</container0><container1/><container2/></currentView>
+        <currentLanguage>de_DE</currentLanguage><currentLanguageShort>de</currentLanguageShort>
+        <appVersion>v 1.2.3</appVersion><os>AND</os>
+    </resources>)")
+                                         .arg(site.domain()));
+    EXPECT_EQ(app.data.dataLayer().child("resources").toXMLString(), expected.toXMLString());
+    EXPECT_EQ(RyURLLoader::retries, 3);
+    EXPECT_EQ(stored("appStructure_online.xml"), structureWith());
+    EXPECT_FALSE(stored("appStructure.xml").contains("sessionTimeout"));
+    EXPECT_EQ(stored("log.txt"), "missing");
+    EXPECT_TRUE(app.view().mainGroup->visible());
+}
+
+TEST_F(StartUpTest, laterStartsUseTheCachedServerAndFetchOnlyWhatChanged)
+{
+    install();
+    EXPECT_TRUE(Launch("ignored.invalid").completes());
+    EXPECT_EQ(site.takeHistory(), "/ ?appStructure.xml /appStructure.xml");
+
+    publishStructure("<help><pages extract='true'>2</pages></help>");
+    site.publish("help/pages_v2", zipOf({{"pages/index.html", QByteArray(100'000, 'x')}}),
+                 ResourceSite::Fault::StallHalfway);
+    Launch app("");
+    EXPECT_TRUE(app.reaches([&] { return qRound(app.view().loadingIndicator()->progress()) == 50; }));
+    app.user.advanceFrames();
+    app.user.saveScreenshot("start-up-progress");
+    site.release();
+    EXPECT_TRUE(app.completes());
+    EXPECT_EQ(site.takeHistory(), "/ ?appStructure.xml /appStructure.xml ?help/pages_v2 /help/pages_v2");
+    EXPECT_EQ(stored("pages/index.html").size(), 100'000);
+}
+
+TEST_F(StartUpTest, withoutConnectionTheUserMayTryAgainOrStartFromTheCache)
+{
+    install();
+    site.stop();
+    Launch app("");
+    EXPECT_EQ(app.errors(), noConnection);
+    app.user.saveScreenshot("start-up-no-connection");
+    app.dismissErrors();
+    app.user.saveScreenshot("start-up-offline-question");
+    app.user.click(app.dialog<RyPopUpOK>().buttonCancel);
+
+    EXPECT_EQ(app.errors(), noConnection);
+    app.dismissErrors();
+    app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+    ASSERT_TRUE(app.completes());
+    EXPECT_EQ(app.record("internetConnection").text(), "false");
+    EXPECT_EQ(app.record("currentLanguage").text(), "de_DE");
+    EXPECT_EQ(RyURLLoader::retries, 3);
+
+    // Coming online only updates the record.
+    site.start();
+    networkChanges().dispatchEvent(Event::CHANGE);
+    EXPECT_TRUE(app.reaches([&] { return app.record("internetConnection").isTrue(); }));
+    EXPECT_EQ(site.takeHistory(), "/");
+}
+
+TEST_F(StartUpTest, aForcedOfflineStartWaitsForNothingAndDownloadsNothing)
+{
+    publishStructure({}, "<forceOffline/>");
+    install();
+    site.serve("/", {.fault = ResourceSite::Fault::Stall});
+    Launch app("");
+    ASSERT_TRUE(app.completes());
+
+    ASSERT_TRUE(waitUntil([&] { return !site.requests().isEmpty(); }));
+    site.release();
+    EXPECT_TRUE(app.reaches([&] { return app.record("internetConnection").isTrue(); }));
+    EXPECT_EQ(site.takeHistory(), "/");
+}
+
+TEST_F(StartUpTest, aGivenDomainIsTriedAgainOnlyWhenTheErrorHasBeenDismissed)
+{
+    site.stop();
+    Launch app(site.domain());
+    EXPECT_EQ(app.errors(), noConnection);
+
+    site.start();
+    networkChanges().dispatchEvent(Event::CHANGE);
+    EXPECT_TRUE(app.reaches([&] { return app.record("internetConnection").isTrue(); }));
+    EXPECT_EQ(app.errors(), noConnection);
+    app.dismissErrors();
+    EXPECT_TRUE(app.completes());
+    EXPECT_TRUE(site.takeHistory().startsWith("/ / ?appStructure.xml"));
+}
+
+TEST_F(StartUpTest, anUntrustedCertificateCountsAsNoConnection)
+{
+    const LoopbackServer impostor(LoopbackServer::Tls::Untrusted);
+    EXPECT_EQ(Launch(impostor.domain()).errors(), noConnection);
+    EXPECT_TRUE(impostor.requests().isEmpty());
+}
+
+TEST_F(StartUpTest, aBadUpdateIsReportedLeavesTheCacheAloneAndIsTriedAgain)
+{
+    install();
+    const QByteArray cache = stored("appStructure.xml");
+    const QStringList badStructure{"ERROR_DOWNLOADING_APPSTRUCTURE"};
+    const QStringList badResource{"ERROR_DOWNLOADING_RESOURCES"};
+    site.serve(ResourceSite::resolution("c/nowhere"), R"({"fileSize": 1})");
+    site.publish("c/cut", "never whole", ResourceSite::Fault::CutHalfway);
+    site.publish("c/corrupt", "no archive");
+    site.publish("c/../../escaping", "evil");
+
+    const std::pair<QByteArray, QStringList> updates[]{
+        {"", badStructure},
+        {"<app><resources>", badStructure},
+        {"<html>Please log in</html>", badStructure},
+        {structureWith("<c><unknown/></c>"), badResource},
+        {structureWith("<c><nowhere/></c>"), badResource},
+        {structureWith("<c><cut/></c>"), badResource},
+        {structureWith("<c><corrupt extract='true'/></c>"), badResource},
+        {structureWith("<c prefix='../../'><escaping/></c>"), badResource},
+    };
+    site.serve("/appStructure.xml", {.status = 500});
+    Launch app("");
+    EXPECT_EQ(app.errors(), badStructure);
+    for (const auto& [structure, errors] : updates) {
+        site.publish("appStructure.xml", structure);
+        app.dismissErrors();
+        EXPECT_EQ(app.errors(), errors) << structure.data();
+        EXPECT_EQ(stored("appStructure.xml"), cache);
+    }
+
+    publishStructure();
+    app.dismissErrors();
+    EXPECT_TRUE(app.completes());
+}
+
+TEST_F(StartUpTest, aFullDiskIsReportedWhetherItHitsAResourceOrTheCache)
+{
+    install();
+    const QByteArray cache = stored("appStructure.xml");
+    site.publish("c/large", QByteArray(100'000, 'x'));
+
+    // The cached copy is indented, so it is far larger than the download.
+    const QString nested = QString("<a>").repeated(100) + QString("</a>").repeated(100);
+    for (const QByteArray& structure : {structureWith("<c><large/></c>"), structureWith({}, nested)}) {
+        site.publish("appStructure.xml", structure);
+        const TraceLog traces;
+        Launch app("");
+        const FullDisk full(5000);
+        EXPECT_EQ(app.errors(), QStringList{"ERROR_DOWNLOADING_RESOURCES"});
+        EXPECT_EQ(stored("appStructure.xml"), cache);
+    }
+}
+
+TEST_F(StartUpTest, aCacheThatIsBrokenOrNamesNoServerDoesNotStopTheStart)
+{
+    const TraceLog traces;
+    for (const char* cache : {"<app><resources>", "<app/>", "<app><resources><connection/></resources></app>"}) {
+        store("appStructure.xml", cache);
+        EXPECT_TRUE(Launch(site.domain()).completes()) << cache;
+    }
+    EXPECT_TRUE(traces.contains("Ignoring appStructure.xml"));
+}
+
+TEST_F(StartUpTest, withoutAMainModuleTheOwnViewStaysOnScreen)
+{
+    site.publish("appStructure.xml", "<app><resources><connection/></resources></app>");
+    Launch app(site.domain());
+    EXPECT_TRUE(app.reaches([&] { return !app.view().loading(); }));
+    EXPECT_EQ(app.onScreen(), "resources");
+    EXPECT_FALSE(app.ui.activePopUps());
+}
+
+} // namespace
+} // namespace ry::test
