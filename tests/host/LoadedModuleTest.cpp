@@ -1,0 +1,262 @@
+#include "host/form/FormModule.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+#include "ryPopUps/RyPopUpKeyboard.h"
+#include "support/ScriptedDevice.h"
+#include "support/Shell.h"
+
+#include <QProcess>
+
+using namespace ry;
+using namespace ry::test;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+void install(const QString& package, const QString& name)
+{
+    const Result<QByteArray> bytes = files::read(QStringLiteral(QELVO_PACKAGES "/%1.qpkg").arg(package));
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(files::replace(storage::path(name), *bytes));
+}
+
+/// The field `trailer` shows while `kind` is "truck".
+XML vehicleModule(const QString& moduleID, const QString& name = "vehicle")
+{
+    const XML rule("visibleExp", {XML("dynExp", '$' + name + ".kind$"), XML("regExp", "^truck$")});
+    const XML fields("fields", {XML("kind", {XML("label", "Kind")}).with("editable", "true"),
+                                XML("trailer", {XML("label", "Trailer"), rule})});
+    return XML(name, {fields}).with("moduleID", moduleID);
+}
+
+const RyButton* keyWithLabel(const RyPopUpKeyboard& keyboard, const QString& label)
+{
+    for (const QObject* child : keyboard.findChildren<QObject*>()) {
+        if (const auto* key = dynamic_cast<const RyButton*>(child); key && key->label() == label)
+            return key;
+    }
+    return nullptr;
+}
+
+/// Runs with the module in a signed package, and on iOS with the module in the application.
+class LoadedModule : public testing::TestWithParam<const char*> {
+protected:
+    LoadedModule()
+    {
+        if (device.isIOS())
+            RyModule::registerClasses<form::FormView, form::FormController>(ClassRegistry::instance(), moduleID);
+        else
+            install("Form", "modules/Qelvo_Module_Form.qpkg");
+    }
+
+    /// Adds the module as the start-up does, and waits until its build has begun or it is gone.
+    void start(const XML& structure)
+    {
+        shell.structure.addModule(structure);
+        shell.ui.showView("vehicle", 0);
+        ASSERT_TRUE(waitUntil([&] { return shell.stage.mainContainer->numElements() != 2 || !isPlaceholder(); }));
+    }
+
+    void startAndBuild(const XML& structure)
+    {
+        start(structure);
+        shell.advanceFrames(3);
+    }
+
+    bool isPlaceholder() const
+    {
+        const RyModuleView* view = shell.structure.getModuleView("vehicle");
+        return view && typeid(*view) == typeid(RyModuleView);
+    }
+
+    RyDCInput* field(const QString& id) const { return dynamic_cast<RyDCInput*>(shell.stage.findElement(id)); }
+    XML node() const { return shell.data.dataLayer().child("vehicle"); }
+    bool isBlurred() const { return shell.stage.mainContainer->filter() != Filter(); }
+
+    void expectNothingLeft()
+    {
+        shell.advanceFrames(5);
+        EXPECT_FALSE(shell.structure.getModuleByName("vehicle"));
+        EXPECT_FALSE(node());
+        EXPECT_EQ(shell.stage.mainContainer->numElements(), 1);
+        EXPECT_EQ(shell.stage.mainContainer->findChildren<QObject*>(Qt::FindDirectChildrenOnly).size(), 1);
+        EXPECT_NE(shell.ui.currentViewXML().child("container0").text(), "vehicle");
+        EXPECT_FALSE(shell.ui.activePopUps());
+        EXPECT_FALSE(isBlurred());
+    }
+
+    ScriptedDevice device{GetParam()};
+    const QString moduleID = device.isIOS() ? "CarriedForm" : "Form";
+    Shell shell;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, LoadedModule, testing::Values("AND", "IOS"), [](const auto& each) { return each.param; });
+
+} // namespace
+
+TEST_P(LoadedModule, AnEditReachesTheDataLayerAndShowsAnotherField)
+{
+    start(vehicleModule(moduleID));
+    ASSERT_TRUE(isPlaceholder());
+    EXPECT_TRUE(shell.structure.getModuleView("vehicle")->loadingIndicator()->isOnScreen());
+    EXPECT_EQ(node().child("moduleFlags").child("valid").text(), "false");
+
+    shell.advanceFrames(3);
+    ASSERT_FALSE(isPlaceholder());
+    EXPECT_TRUE(node().child("moduleFlags").child("valid").isTrue());
+    EXPECT_TRUE(node().child("moduleFlags").child("visible").isTrue());
+    ASSERT_TRUE(field("kind")->isOnScreen());
+    EXPECT_FALSE(field("trailer")->isOnScreen());
+
+    shell.tap(field("kind")->itemInput);
+    auto* keyboard = shell.front<RyPopUpKeyboard>();
+    ASSERT_TRUE(keyboard);
+    EXPECT_TRUE(isBlurred());
+    shell.tap(keyWithLabel(*keyboard, "t"));
+    shell.type("ruck");
+    shell.saveScreenshot("module-keyboard");
+    EXPECT_EQ(node().child("kind").text(), "");
+    shell.tap(keyboard->buttonClose);
+
+    EXPECT_FALSE(shell.front());
+    EXPECT_FALSE(isBlurred());
+    EXPECT_EQ(node().child("kind").text(), "truck");
+    EXPECT_TRUE(field("trailer")->isOnScreen());
+
+    shell.tap(field("kind")->itemInput);
+    shell.key(Qt::Key_Backspace);
+    shell.key(Qt::Key_Return);
+    EXPECT_NE(node().child("kind").text(), "truck");
+    EXPECT_FALSE(field("trailer")->isOnScreen());
+}
+
+TEST_P(LoadedModule, TwoModulesShareAPackageAndAHiddenOneIsSwappedUnseenAndValid)
+{
+    startAndBuild(vehicleModule(moduleID));
+    shell.structure.addModule(XML("empty").with("moduleID", moduleID).with("label", "Nothing"));
+    EXPECT_FALSE(shell.structure.getModuleView("empty")->loading()) << "A loaded package needs no reading.";
+
+    EXPECT_TRUE(field("kind")->isOnScreen());
+    EXPECT_FALSE(shell.structure.getModuleView("empty")->visible());
+    EXPECT_EQ(shell.structure.getMoudleLabel("empty"), "Nothing");
+    EXPECT_TRUE(shell.data.dataLayer().child("empty").child("moduleFlags").child("valid").isTrue());
+    EXPECT_EQ(shell.stage.mainContainer->numElements(), 3);
+}
+
+TEST_P(LoadedModule, CanBeRemovedBeforeItsPackageHasLoaded)
+{
+    shell.structure.addModule(vehicleModule(moduleID));
+    shell.structure.removeModule("vehicle");
+
+    // A later load of the same file ends after the abandoned one would have.
+    shell.structure.addModule(XML("later").with("moduleID", moduleID));
+    ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView("later")->loading(); }));
+    shell.structure.removeModule("later");
+    expectNothingLeft();
+}
+
+TEST_P(LoadedModule, CanBeRemovedWhileItBuilds)
+{
+    start(vehicleModule(moduleID));
+    shell.advanceFrames(1);
+    ASSERT_TRUE(field("kind"));
+    ASSERT_TRUE(isPlaceholder());
+    shell.structure.removeModule("vehicle");
+    expectNothingLeft();
+}
+
+TEST_P(LoadedModule, CanBeRemovedWhileItsDialogIsOpen)
+{
+    startAndBuild(vehicleModule(moduleID));
+    shell.tap(field("kind")->itemInput);
+    shell.type("van");
+    ASSERT_TRUE(shell.front<RyPopUpKeyboard>());
+    shell.structure.removeModule("vehicle");
+    expectNothingLeft();
+    shell.key(Qt::Key_Return);
+    expectNothingLeft();
+}
+
+TEST_P(LoadedModule, CanRemoveItselfFromItsOwnHooksAndListeners)
+{
+    for (const QString moment : {"build", "element", "complete", "show", "change", "hide"}) {
+        SCOPED_TRACE(moment.toStdString());
+        startAndBuild(vehicleModule(moduleID).with("removeOn", moment));
+        if (moment == u"change") {
+            shell.tap(field("kind")->itemInput);
+            shell.type("truck");
+            shell.key(Qt::Key_Return);
+        } else if (moment == u"hide") {
+            shell.ui.showView("resources");
+        }
+        expectNothingLeft();
+    }
+}
+
+TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedAndLoadsTheOthers)
+{
+    Shell shell;
+    install("Form", "modules/Qelvo_Module_Form.qpkg");
+    install("Form", "modules/Qelvo_Module_Classless.qpkg");
+    install("Foreign", "modules/Qelvo_Module_Foreign.qpkg");
+    ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Corrupt.qpkg"), "PK and no more"));
+
+    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless"};
+    for (const QString& id : broken)
+        shell.structure.addModule(XML(id.toLower()).with("moduleID", id));
+    shell.structure.addModule(XML("good").with("moduleID", "Form"));
+    shell.structure.addModule(XML("good").with("moduleID", "Missing"));
+    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView("good")->loading(); }));
+
+    EXPECT_THAT(shell.errors(), UnorderedElementsAre("ERROR_LOADING_MODULE missing", "ERROR_LOADING_MODULE corrupt",
+                                                     "ERROR_LOADING_MODULE foreign", "ERROR_LOADING_MODULE classless",
+                                                     "ERROR_MODULE_DEFINED_TWICE good"));
+    for (const QString& id : broken) {
+        EXPECT_FALSE(shell.structure.getModuleView(id.toLower())->loadingIndicator()->visible());
+        EXPECT_EQ(shell.data.dataLayer().child(id.toLower()).child("moduleFlags").child("valid").text(), "false");
+    }
+    EXPECT_FALSE(ClassRegistry::instance().contains(RyModule::viewClassName("Foreign")));
+}
+
+TEST(ModuleLoader, AnIdentifierCannotLeadOutOfTheModulesFolder)
+{
+    // The classes are known and the file is a good package, so only the path stands in the way.
+    const QString id = "x/../../camera/Form";
+    RyModule::registerClasses<form::FormView, form::FormController>(ClassRegistry::instance(), id);
+    install("Form", "camera/Form.qpkg");
+    install("Form", "modules/Qelvo_Module_x/filler");
+
+    Shell shell;
+    shell.structure.addModule(XML("sly").with("moduleID", id));
+    EXPECT_EQ(shell.errors(), QStringList{"ERROR_LOADING_MODULE sly"});
+}
+
+TEST(Program, StartsAModuleAndSavesItsCorrectionWhenTerminated)
+{
+    install("Form", "modules/Qelvo_Module_Form.qpkg");
+    ASSERT_TRUE(files::replace(storage::path("appStructure.xml"), R"(<appStructure>
+        <resources>
+            <connection><protocol>https://</protocol><domain>127.0.0.1:1</domain><forceOffline/></connection>
+            <content/>
+        </resources>
+        <vehicle moduleID="Form" viewParentIndex="0" processFile="storage:/process.xml"/>
+    </appStructure>)"));
+    const auto savedNote = [] {
+        const Result<QByteArray> bytes = files::read(storage::path("process.xml"));
+        const Result<XML> layer = XML::parse(bytes ? *bytes : QByteArray());
+        return layer ? layer->child("vehicle").child("note").text() : QString();
+    };
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QELVO_PROGRAM, QStringList());
+    ASSERT_TRUE(waitUntil([&] { return savedNote() == u"draft"; }));
+    program.terminate();
+
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(savedNote(), "corrected");
+}
