@@ -78,6 +78,7 @@ void registerDefaultTheme()
     // List dialogs
 
     // Image dialogs
+    SKIN(RyPopUpImageSkin);
 
 #undef SKIN
 }
