@@ -249,12 +249,13 @@ void DisplayObject::setVisible(bool visible)
         return;
     if (_parent)
         _parent->childrenChanged();
-    if (!_hasArrived)
-        return;
-    const Weak<DisplayObject> alive(this);
-    updateOnScreen();
-    if (alive && _visible == visible)
-        dispatchEvent(visible ? DisplayEvent::SHOW : DisplayEvent::HIDE);
+    if (_stage) {
+        const Weak<DisplayObject> alive(this);
+        updateOnScreen();
+        if (!alive || _visible != visible)
+            return;
+    }
+    dispatchEvent(visible ? DisplayEvent::SHOW : DisplayEvent::HIDE);
 }
 
 void DisplayObject::setIncludeInLayout(bool included)
