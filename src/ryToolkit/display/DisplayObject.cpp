@@ -497,8 +497,12 @@ DisplayObject::Elements DisplayObject::childrenIn(const std::optional<QRectF>& a
                 found.push_back(child);
         }
     }
-    if (!std::ranges::is_sorted(found, {}, &DisplayObject::_depth))
-        std::ranges::stable_sort(found, {}, &DisplayObject::_depth);
+    // An insertion sort: it keeps the order within a depth, and hardly any element has a depth of its own.
+    for (auto next = found.begin(); next != found.end(); ++next) {
+        if (next != found.begin() && next[-1]->_depth > next[0]->_depth)
+            std::rotate(std::ranges::upper_bound(found.begin(), next, next[0]->_depth, {}, &DisplayObject::_depth),
+                        next, next + 1);
+    }
     return found;
 }
 
