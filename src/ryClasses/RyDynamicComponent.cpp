@@ -131,7 +131,8 @@ void RyDynamicComponent::destroy()
 
 void RyDynamicComponent::destroyDataStructure()
 {
-    XMLMultipleNotifier::unwatchXML(dataXML(), this);
+    if (const XML node = dataXML())
+        XMLMultipleNotifier::unwatchXML(node, this);
     _dataStructure.reset();
 }
 

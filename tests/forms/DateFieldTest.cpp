@@ -28,7 +28,7 @@ protected:
     void pick(RyComboBox* choice, int index)
     {
         shell.click(choice->textInput);
-        shell.click(choice->dataGroup->elementAt(index));
+        shell.click(choice->dataGroup->rendererAt(index));
     }
 };
 

@@ -2,9 +2,10 @@
 
 #include "ryComponents/scrolling/RyScroller.h"
 #include "ryDynamicComponents/RyDCInputArea.h"
-#include "ryPlatform/Settings.h"
 #include "ryPopUps/RyPopUpAutorisation.h"
 #include "support/Languages.h"
+
+#include <QScopeGuard>
 
 namespace ry::test {
 namespace {
@@ -54,7 +55,10 @@ TEST_F(TextFields, AReleaseOutsideOpensOnlyWithADraggedRange)
     shell.drag({field->itemInput, start + QPointF(600, 0)}, {0, 200});
     EXPECT_FALSE(shell.front());
 
-    shell.drag({field->itemInput, start}, {40, 200});
+    shell.press({field->itemInput, start});
+    shell.moveTo({field->itemInput, start + QPointF(40, 0)});
+    shell.moveTo({field->itemInput, start + QPointF(40, 200)});
+    shell.release();
     keys("x{Close}");
     EXPECT_THAT(valueOf("a").toStdString(), testing::MatchesRegex("x[c-h]+ij"));
 }
@@ -102,6 +106,17 @@ TEST_F(TextFields, AnIconBringsTheActionButtonUp)
     EXPECT_EQ(field->itemButton->width(), field->itemButton->height());
 }
 
+TEST_F(TextFields, ALabelOfManyLinesMakesTheRowHigherButNotTheInput)
+{
+    const auto* plain = add("a", "");
+    auto* field = add("b", "", "<f editable='true'/>", With::width(300));
+    field->setLabel(QString("word ").repeated(20));
+    shell.settle();
+    EXPECT_GT(field->height(), 2 * plain->height());
+    EXPECT_EQ(field->itemInput->height(), plain->itemInput->height());
+    EXPECT_LT(field->itemLabel->layoutBounds().right(), field->itemInput->x());
+}
+
 TEST_F(TextFields, ThePromptAndATranslatedValueFollowTheLanguage)
 {
     auto* field = add("a", "NO", "<f editable='true'><label translation='true'>YES</label></f>");
@@ -146,9 +161,11 @@ TEST_F(TextFields, TheEditIconOfATextAreaKeepsClearOfItsScrollBar)
 
 TEST_F(TextFields, TheDomainDialogOffersTheDefaultEachTimeAndCannotBeDismissed)
 {
+    qputenv("QELVO_DEFAULT_DOMAIN", "default.example");
+    const auto restore = qScopeGuard([] { qunsetenv("QELVO_DEFAULT_DOMAIN"); });
     auto* dialog = shell.open<RyPopUpAutorisation>();
     EventLog log(*dialog, Event::CLOSE, Event::CANCEL);
-    EXPECT_EQ(dialog->url->itemInput->text(), settings::defaultDomain());
+    EXPECT_EQ(dialog->url->itemInput->text(), "default.example");
 
     shell.click(dialog->url->itemInput);
     shell.type("example.org");
@@ -159,7 +176,7 @@ TEST_F(TextFields, TheDomainDialogOffersTheDefaultEachTimeAndCannotBeDismissed)
     EXPECT_EQ(log.names(), QStringList{"close"});
     EXPECT_EQ(dialog->urlString(), "example.org");
 
-    EXPECT_EQ(shell.open<RyPopUpAutorisation>()->urlString(), settings::defaultDomain());
+    EXPECT_EQ(shell.open<RyPopUpAutorisation>()->urlString(), "default.example");
 }
 
 } // namespace

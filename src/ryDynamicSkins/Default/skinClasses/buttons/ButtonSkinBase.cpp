@@ -42,11 +42,17 @@ bool ButtonSkinBase::hostHasIcon() const
     return !styleOr(Style::dynamicIcon).isEmpty() || styleOr(Style::source);
 }
 
+bool ButtonSkinBase::hasCaption() const
+{
+    // The labels of a keyboard's Space and Enter keys are only what they type.
+    return !QStringView(_label->text()).trimmed().isEmpty();
+}
+
 void ButtonSkinBase::measure()
 {
     const qreal font = _label->fontSize();
     const QSizeF text = _label->measuredSize();
-    qreal width = _label->text().isEmpty() ? 0 : text.width() + 2 * sidePaddingPerFont * font;
+    qreal width = hasCaption() ? text.width() + 2 * sidePaddingPerFont * font : 0;
     if (showsIconBesideLabel())
         width += smallIconPerFont * font;
 
@@ -60,6 +66,7 @@ void ButtonSkinBase::layOut(QSizeF size)
     _icon->setIconRotation(styleOr(Style::iconRotation));
     _icon->setIconOffsetX(styleOr(Style::iconOffsetX));
     _icon->setIconOffsetY(styleOr(Style::iconOffsetY));
+    _label->setVisible(hasCaption());
     placeContent(size);
     Skin::layOut(size);
 }
@@ -73,7 +80,7 @@ void ButtonSkinBase::styleChanged(const StyleChange& change)
 
 bool ButtonSkinBase::showsIconBesideLabel() const
 {
-    return hostHasIcon() && !_label->text().isEmpty() && styleOr(Style::iconOffsetX) == 0
+    return hostHasIcon() && hasCaption() && styleOr(Style::iconOffsetX) == 0
         && styleOr(Style::iconOffsetY) == 0;
 }
 

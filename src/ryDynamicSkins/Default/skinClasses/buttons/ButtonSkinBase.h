@@ -32,6 +32,7 @@ protected:
     RyIconImage* _icon = nullptr;
 
 private:
+    bool hasCaption() const;
     bool showsIconBesideLabel() const;
     qreal naturalHeight() const;
     void applyColors();

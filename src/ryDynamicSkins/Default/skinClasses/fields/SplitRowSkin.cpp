@@ -23,41 +23,56 @@ qreal SplitRowSkin::editorInset(QSizeF) const
     return padding().right();
 }
 
-QRectF SplitRowSkin::squareAtEnd(QSizeF size, int squaresBefore) const
+QSizeF SplitRowSkin::editorSize() const
+{
+    QSizeF size(0, 0);
+    for (const DisplayObject* editor : _editors) {
+        if (editor->includeInLayout())
+            size = size.expandedTo(editor->preferredSize());
+    }
+    return size;
+}
+
+QRectF SplitRowSkin::editorBand(QSizeF size) const
 {
     const QRectF inner = QRectF({}, size) - padding();
-    const qreal side = std::max(inner.height(), 0.0);
-    return {inner.right() - (squaresBefore + 1) * side, inner.top(), side, side};
+    const qreal needed = editorSize().height();
+    const qreal forLabel = showsLabel() ? itemLabel()->preferredSize(Axis::Vertical) - needed : 0;
+    const qreal spare = std::max(std::min(forLabel, inner.height() - needed), 0.0);
+    return {inner.left(), inner.top() + std::floor(spare / 2), inner.width(), std::max(inner.height() - spare, 0.0)};
+}
+
+QRectF SplitRowSkin::squareAtEnd(QSizeF size, int squaresBefore) const
+{
+    const QRectF band = editorBand(size);
+    const qreal side = band.height();
+    return {band.right() - (squaresBefore + 1) * side, band.top(), side, side};
 }
 
 void SplitRowSkin::measure()
 {
-    QSizeF content(0, 0);
-    for (const DisplayObject* editor : _editors) {
-        if (editor->includeInLayout())
-            content = content.expandedTo(editor->preferredSize());
-    }
-    const QMarginsF margins = padding();
+    QSizeF content = editorSize();
     if (showsLabel()) {
         content = content.expandedTo(itemLabel()->preferredSize());
         content.rwidth() *= 2;
     }
-    const QSizeF preferred = content.grownBy(margins);
+    const QSizeF preferred = content.grownBy(padding());
     setMeasuredSize(preferred, {0, preferred.height()});
 }
 
 void SplitRowSkin::placeParts(QSizeF size)
 {
-    const QMarginsF margins = padding();
-    const qreal height = std::max(size.height() - margins.top() - margins.bottom(), 0.0);
+    const QRectF inner = QRectF({}, size) - padding();
+    qreal left = inner.left();
+    if (showsLabel()) {
+        // The editor begins one left padding before the middle, and the label ends short of it.
+        left = std::floor(size.width() / 2) - inner.left();
+        const QSizeF room(left - labelGap - inner.left(), inner.height());
+        itemLabel()->setLayoutBounds({inner.topLeft(), room.expandedTo({0, 0})});
+    }
 
-    // The editor begins one left padding before the middle, and the label's text ends short of it.
-    const qreal left = showsLabel() ? std::floor(size.width() / 2) - margins.left() : margins.left();
-    if (showsLabel())
-        itemLabel()->setLayoutBounds(
-            {margins.left(), margins.top(), std::max(left - margins.left() - labelGap, 0.0), height});
-
-    const QRectF box(left, margins.top(), std::max(size.width() - editorInset(size) - left, 0.0), height);
+    const QRectF band = editorBand(size);
+    const QRectF box(left, band.top(), std::max(size.width() - editorInset(size) - left, 0.0), band.height());
     for (DisplayObject* editor : _editors)
         editor->setLayoutBounds(box);
 }

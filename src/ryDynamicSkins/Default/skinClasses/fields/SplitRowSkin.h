@@ -25,7 +25,7 @@ protected:
 
     /// How far the editor's box ends from the right edge; the right padding unless overridden.
     virtual qreal editorInset(QSizeF size) const;
-    /// The square of the row's inner height that stands at the right padding, or the given number of squares before it.
+    /// The square of the editor's height that stands at the right padding, or the given number of squares before it.
     QRectF squareAtEnd(QSizeF size, int squaresBefore = 0) const;
 
     void measure() override;
@@ -33,6 +33,9 @@ protected:
 
 private:
     bool showsLabel() const;
+    QSizeF editorSize() const;
+    /// The row within its padding, less the height that only the label needs.
+    QRectF editorBand(QSizeF size) const;
 
     Elements _editors;
 };

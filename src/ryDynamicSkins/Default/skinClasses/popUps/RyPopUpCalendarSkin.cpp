@@ -19,6 +19,16 @@ constexpr Width widths[] = {
     {"labelYear", 5.5}, {"comboHour", 4}, {"labelTimeDots", 0.8}, {"comboMinute", 4}, {"labelTime", 8.8},
 };
 
+/// The label of a field is the title of its numeric pad. As a prompt it takes no room beside the input.
+auto padTitle(const QString& key)
+{
+    return [key](RyDCNumber& field) {
+        field.setStyle(Style::translation, true);
+        field.setLabel(key);
+        field.setPrompt(true);
+    };
+}
+
 } // namespace
 
 RyPopUpCalendarSkin::RyPopUpCalendarSkin()
@@ -28,9 +38,9 @@ RyPopUpCalendarSkin::RyPopUpCalendarSkin()
 
     _inputGroup = body()->add<HGroup>("inputGroup", With::fullWidth);
     _dayColumn = addColumn("labelDay", "DAY");
-    _dayColumn->add<RyDCNumber>("inputDay");
+    _dayColumn->add<RyDCNumber>("inputDay", padTitle("DAY"));
     addColumn("labelMonth", "MONTH")->add<RyComboBox>("comboMonth");
-    addColumn("labelYear", "YEAR")->add<RyDCNumber>("inputYear");
+    addColumn("labelYear", "YEAR")->add<RyDCNumber>("inputYear", padTitle("YEAR"));
     _timeColumn = addColumn("labelTime", "TIME");
     addTime(*_timeColumn);
 

@@ -9,6 +9,7 @@ namespace {
 
 /// The same in every language, since it ends up in the stored data.
 constexpr auto decimalSeparator = ".";
+constexpr int keysAcross = 4;
 
 } // namespace
 
@@ -36,6 +37,7 @@ RyPopUpNumpadSkin::RyPopUpNumpadSkin()
 void RyPopUpNumpadSkin::applySizes(const Sizes& sizes)
 {
     KeysPopUpSkin::applySizes(sizes);
+    innerGroup()->setWidth(keysAcross * sizes.button() + (keysAcross - 1) * keyGap + 2 * sizes.margin());
     for (DisplayObject* key : _column->elements())
         key->setSize(sizes.button(), sizes.button());
 }
