@@ -51,7 +51,7 @@ TEST_F(TextFields, TheDialogGetsTheTemplateAndThenTheFieldsOwnChildren)
 TEST_F(TextFields, AReleaseOutsideOpensOnlyWithADraggedRange)
 {
     auto* field = add("a", "abcdefghij");
-    const QPointF start(2, field->itemInput->height() / 2);
+    const QPointF start(field->itemInput->textDisplay->x() + 1, field->itemInput->height() / 2);
     shell.drag({field->itemInput, start + QPointF(600, 0)}, {0, 200});
     EXPECT_FALSE(shell.front());
 

@@ -80,8 +80,7 @@ void ButtonSkinBase::styleChanged(const StyleChange& change)
 
 bool ButtonSkinBase::showsIconBesideLabel() const
 {
-    return hostHasIcon() && hasCaption() && styleOr(Style::iconOffsetX) == 0
-        && styleOr(Style::iconOffsetY) == 0;
+    return hostHasIcon() && hasCaption() && styleOr(Style::iconOffsetX) == 0 && styleOr(Style::iconOffsetY) == 0;
 }
 
 qreal ButtonSkinBase::naturalHeight() const
