@@ -1,7 +1,7 @@
 #include "ryComponents/scrolling/RyScroller.h"
 
 #include "ryToolkit/events/PropertyChangeEvent.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
 
@@ -51,7 +51,7 @@ void RyScroller::updateMarkers(Axis axis, RyIconImage* atStart, RyIconImage* atE
     const ScrollBar* bar = scrollBar(axis);
     if (!bar || !viewport())
         return;
-    const qreal length = valueOn(axis, viewport()->size());
+    const qreal length = geometry::along(axis, viewport()->size());
     if (atStart)
         atStart->setVisible(bar->minimum() + length < bar->value());
     if (atEnd)

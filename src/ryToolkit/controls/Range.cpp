@@ -1,7 +1,7 @@
 #include "ryToolkit/controls/Range.h"
 
 #include "ryToolkit/events/MouseEvent.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 #include "ryToolkit/skins/Skin.h"
 
 namespace ry {
@@ -59,7 +59,7 @@ qreal Range::thumbLength(qreal) const
 
 qreal Range::thumbRoom() const
 {
-    const qreal trackLength = valueOn(_axis, track->size());
+    const qreal trackLength = geometry::along(_axis, track->size());
     return std::max(0.0, trackLength - thumbLength(trackLength));
 }
 
@@ -69,15 +69,16 @@ void Range::placeThumb()
         return;
     const auto [first, last] = travel();
     const qreal share = first == last ? 0 : std::clamp((_value - first) / (last - first), 0.0, 1.0);
-    const qreal thickness = thumb->preferredSize(crossAxis(_axis));
-    const qreal margin = (valueAcross(_axis, track->size()) - thickness) / 2;
-    thumb->setLayoutBounds({track->position() + pointOn(_axis, share * thumbRoom(), margin),
-                            sizeOn(_axis, thumbLength(valueOn(_axis, track->size())), thickness)});
+    const qreal thickness = thumb->preferredSize(geometry::across(_axis));
+    const qreal margin = (geometry::across(_axis, track->size()) - thickness) / 2;
+    thumb->setLayoutBounds(
+        {track->position() + geometry::oriented<QPointF>(_axis, share * thumbRoom(), margin),
+         geometry::oriented<QSizeF>(_axis, thumbLength(geometry::along(_axis, track->size())), thickness)});
 }
 
 qreal Range::pointerOnThumb(const MouseEvent& event) const
 {
-    return thumb ? valueOn(_axis, event.positionIn(*thumb)) : 0;
+    return thumb ? geometry::along(_axis, event.positionIn(*thumb)) : 0;
 }
 
 void Range::dragThumb(MouseEvent& event)
@@ -86,7 +87,7 @@ void Range::dragThumb(MouseEvent& event)
     if (!track || !thumb || thumbRoom() <= 0)
         return;
     const auto [first, last] = travel();
-    const qreal share = (valueOn(_axis, event.positionIn(*track)) - _grip) / thumbRoom();
+    const qreal share = (geometry::along(_axis, event.positionIn(*track)) - _grip) / thumbRoom();
     changeValue(std::lerp(first, last, share));
 }
 

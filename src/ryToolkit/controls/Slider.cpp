@@ -2,7 +2,7 @@
 
 #include "ryToolkit/controls/DataRenderer.h"
 #include "ryToolkit/events/MouseEvent.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 #include <QKeyEvent>
 
@@ -61,7 +61,7 @@ void Slider::jumpToPointer(MouseEvent& event)
 {
     if (!thumb)
         return;
-    gripThumbAt(valueOn(axis(), thumb->size()) / 2);
+    gripThumbAt(geometry::along(axis(), thumb->size()) / 2);
     showTip();
     MouseEvent drag(MouseEvent::DRAG, event.pointer);
     dragThumb(drag);
@@ -87,10 +87,10 @@ void Slider::placeTip()
 
     // Above or to the left, where the hand does not hide it, unless that is off the stage.
     const QSizeF size = tip->preferredSize();
-    const qreal centred = (valueOn(axis(), thumb->size()) - valueOn(axis(), size)) / 2;
-    QPointF offset = pointOn(axis(), centred, -valueAcross(axis(), size) - tipDistance);
-    if (valueAcross(axis(), thumb->mapToStage(offset)) < 0)
-        offset = pointOn(axis(), centred, valueAcross(axis(), thumb->size()) + tipDistance);
+    const qreal centred = (geometry::along(axis(), thumb->size()) - geometry::along(axis(), size)) / 2;
+    QPointF offset = geometry::oriented<QPointF>(axis(), centred, -geometry::across(axis(), size) - tipDistance);
+    if (geometry::across(axis(), thumb->mapToStage(offset)) < 0)
+        offset = geometry::oriented<QPointF>(axis(), centred, geometry::across(axis(), thumb->size()) + tipDistance);
     tip->setLayoutBounds({thumb->position() + offset, size});
 }
 

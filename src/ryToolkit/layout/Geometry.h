@@ -8,6 +8,8 @@
 /// Lets a layout be written once for both axes, and compares areas that may have no width or height.
 namespace ry::geometry {
 
+inline constexpr Axis bothAxes[] = {Axis::Horizontal, Axis::Vertical};
+
 constexpr Axis across(Axis axis)
 {
     return axis == Axis::Horizontal ? Axis::Vertical : Axis::Horizontal;
@@ -21,6 +23,11 @@ constexpr qreal along(Axis axis, QSizeF size)
 constexpr qreal along(Axis axis, QPointF point)
 {
     return axis == Axis::Horizontal ? point.x() : point.y();
+}
+
+constexpr qreal across(Axis axis, auto sizeOrPoint)
+{
+    return along(across(axis), sizeOrPoint);
 }
 
 /// A size or point from its values along and across the axis.

@@ -149,11 +149,10 @@ void TextEditorItem::setLook(const Look& look)
 {
     setQuietly("color", QColor(look.color));
     setQuietly("selectedTextColor", QColor(look.color));
-    setQuietly("selectionColor", look.selectionColor ? QColor(*look.selectionColor) : QColor(Qt::transparent));
+    setQuietly("selectionColor", QColor(look.selectionColor));
     setQuietly("cursorVisible", look.caretVisible);
-    // A line shows its beginning unless someone is working on it.
     if (_lines == Lines::One)
-        setQuietly("autoScroll", look.selectionColor.has_value());
+        setQuietly("autoScroll", look.followsCaret);
 }
 
 void TextEditorItem::setReadOnly(bool readOnly)

@@ -24,7 +24,8 @@ public:
 
     struct Look {
         QRgb color = 0;
-        std::optional<QRgb> selectionColor; ///< None hides the selection.
+        QRgb selectionColor = 0;
+        bool followsCaret = false; ///< Otherwise a line that is too long shows its beginning.
         bool caretVisible = false;
     };
 

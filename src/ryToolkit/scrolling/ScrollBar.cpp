@@ -1,7 +1,7 @@
 #include "ryToolkit/scrolling/ScrollBar.h"
 
 #include "ryToolkit/events/MouseEvent.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
 
@@ -86,10 +86,10 @@ int ScrollBar::directionOfPointer() const
 {
     if (!thumb)
         return 0;
-    const qreal pointer = valueOn(axis(), thumb->mousePosition());
+    const qreal pointer = geometry::along(axis(), thumb->mousePosition());
     if (pointer < 0)
         return -1;
-    return pointer > valueOn(axis(), thumb->size()) ? 1 : 0;
+    return pointer > geometry::along(axis(), thumb->size()) ? 1 : 0;
 }
 
 void ScrollBar::turnPage()

@@ -1,8 +1,9 @@
 #include "ryToolkit/scrolling/Scroller.h"
 
 #include "ryToolkit/events/PropertyChangeEvent.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 #include "ryToolkit/scrolling/Swipe.h"
+#include "ryToolkit/skins/Skin.h"
 #include "ryToolkit/stage/Stage.h"
 
 #include <QScopedValueRollback>
@@ -37,7 +38,7 @@ void Scroller::setViewport(Group* viewport)
     if (viewport) {
         viewport->setClipAndEnableScrolling(true);
         viewport->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this, &Scroller::viewportChanged);
-        insertChild(viewport, 0); // Under the skin, so that it outlasts a change of skin.
+        insertChild(viewport, 0); // Beside the skin, so that it outlasts a change of skin.
     }
     invalidateSize();
 }
@@ -62,13 +63,13 @@ ScrollPolicy Scroller::policy(Axis axis) const
 
 qreal Scroller::position(Axis axis) const
 {
-    return valueOn(axis, _viewport->scrollPosition());
+    return geometry::along(axis, _viewport->scrollPosition());
 }
 
 ScrollMotion::Extent Scroller::extentOn(Axis axis) const
 {
-    const qreal length = valueOn(axis, _viewport->size());
-    const qreal overflow = valueOn(axis, _viewport->contentSize()) - length;
+    const qreal length = geometry::along(axis, _viewport->size());
+    const qreal overflow = geometry::along(axis, _viewport->contentSize()) - length;
     return {.maximum = overflow > roundingError ? overflow : 0, .viewport = length};
 }
 
@@ -104,7 +105,8 @@ bool Scroller::outerHasRoom(Axis axis, qreal direction) const
 void Scroller::scrollTo(Axis axis, qreal position)
 {
     if (_viewport)
-        _viewport->setScrollPosition(pointOn(axis, position, this->position(crossAxis(axis))));
+        _viewport->setScrollPosition(
+            geometry::oriented<QPointF>(axis, position, this->position(geometry::across(axis))));
 }
 
 void Scroller::viewportChanged(const PropertyChangeEvent& event)
@@ -145,7 +147,7 @@ void Scroller::requestLayout()
 
 qreal Scroller::barThickness(Axis axis) const
 {
-    return scrollBar(axis) ? scrollBar(axis)->preferredSize(crossAxis(axis)) : 0;
+    return scrollBar(axis) ? scrollBar(axis)->preferredSize(geometry::across(axis)) : 0;
 }
 
 QSizeF Scroller::roomTakenBy(Bars bars) const
@@ -160,9 +162,9 @@ Scroller::Bars Scroller::neededBars(QSizeF size) const
         if (isTouch() || !scrollBar(axis))
             return false;
         // Content that only fills the viewport would shrink with it, so it asks for no room.
-        const qreal room = valueOn(axis, size - roomTakenBy(others));
+        const qreal room = geometry::along(axis, size - roomTakenBy(others));
         return policy(axis) == ScrollPolicy::On
-            || (canScroll(axis) && valueOn(axis, _viewport->contentSize()) > room + roundingError);
+            || (canScroll(axis) && geometry::along(axis, _viewport->contentSize()) > room + roundingError);
     };
     const Bars alone{needs(Axis::Horizontal, {}), needs(Axis::Vertical, {})};
     return {needs(Axis::Horizontal, alone), needs(Axis::Vertical, alone)};
@@ -192,19 +194,20 @@ void Scroller::fitViewport(QSizeF size)
 
 void Scroller::placeBars(QSizeF size)
 {
-    for (const Axis axis : bothAxes) {
+    for (const Axis axis : geometry::bothAxes) {
         if (!scrollBar(axis))
             continue;
         const qreal thickness = barThickness(axis);
-        const qreal corner = _bars.has(crossAxis(axis)) ? barThickness(crossAxis(axis)) : 0;
-        scrollBar(axis)->setLayoutBounds({pointOn(axis, 0, valueAcross(axis, size) - thickness),
-                                          sizeOn(axis, std::max(0.0, valueOn(axis, size) - corner), thickness)});
+        const qreal corner = _bars.has(geometry::across(axis)) ? barThickness(geometry::across(axis)) : 0;
+        scrollBar(axis)->setLayoutBounds(
+            {geometry::oriented<QPointF>(axis, 0, geometry::across(axis, size) - thickness),
+             geometry::oriented<QSizeF>(axis, std::max(0.0, geometry::along(axis, size) - corner), thickness)});
     }
 }
 
 void Scroller::updateBars()
 {
-    for (const Axis axis : bothAxes) {
+    for (const Axis axis : geometry::bothAxes) {
         ScrollBar* bar = scrollBar(axis);
         if (!bar)
             continue;
@@ -214,8 +217,8 @@ void Scroller::updateBars()
         bar->setMouseChildren(!isTouch());
         if (!_viewport)
             continue;
-        const qreal length = valueOn(axis, _viewport->size());
-        bar->setLengths(canScroll(axis) ? valueOn(axis, _viewport->contentSize()) : length, length);
+        const qreal length = geometry::along(axis, _viewport->size());
+        bar->setLengths(canScroll(axis) ? geometry::along(axis, _viewport->contentSize()) : length, length);
         bar->setValue(position(axis));
     }
 }
@@ -233,6 +236,11 @@ void Scroller::partAdded(const Part& part)
     invalidateSize();
 }
 
+void Scroller::skinAttached()
+{
+    skin()->setDepth(1); // Bars and markers lie over the content.
+}
+
 void Scroller::styleChanged(const StyleChange& change)
 {
     Skinnable::styleChanged(change);
@@ -246,11 +254,11 @@ void Scroller::turnWheel(MouseEvent& event)
 {
     const bool sideways = event.pointer.modifiers.testFlag(Qt::ShiftModifier) && event.wheelDelta.x() == 0;
     const QPointF way = (sideways ? event.wheelDelta.transposed() : event.wheelDelta) * -wheelStep;
-    for (const Axis axis : bothAxes) {
-        if (!hasRoom(axis, valueOn(axis, way)))
+    for (const Axis axis : geometry::bothAxes) {
+        if (!hasRoom(axis, geometry::along(axis, way)))
             continue;
         event.stopPropagation();
-        scrollTo(axis, std::clamp(position(axis) + valueOn(axis, way), 0.0, extentOn(axis).maximum));
+        scrollTo(axis, std::clamp(position(axis) + geometry::along(axis, way), 0.0, extentOn(axis).maximum));
     }
 }
 
@@ -259,8 +267,8 @@ void Scroller::catchContent(MouseEvent& event)
     if (_gesture != Gesture::Gliding || !_viewport || !stage() || !stage()->capturePointer(*this))
         return;
     setGesture(Gesture::Caught);
-    _motion.grab(position(_gestureAxis), valueOn(_gestureAxis, event.positionIn(*this)), Clock::instance().now(),
-                 extentOn(_gestureAxis));
+    _motion.grab(position(_gestureAxis), geometry::along(_gestureAxis, event.positionIn(*this)),
+                 Clock::instance().now(), extentOn(_gestureAxis));
 }
 
 void Scroller::drag(MouseEvent& event)
@@ -268,7 +276,8 @@ void Scroller::drag(MouseEvent& event)
     if (!_viewport || (_gesture != Gesture::Dragging && !beginDrag(event)))
         return;
     event.stopPropagation();
-    _motion.drag(valueOn(_gestureAxis, event.positionIn(*this)), Clock::instance().now(), extentOn(_gestureAxis));
+    _motion.drag(geometry::along(_gestureAxis, event.positionIn(*this)), Clock::instance().now(),
+                 extentOn(_gestureAxis));
     scrollTo(_gestureAxis, _motion.position());
 }
 
@@ -277,7 +286,7 @@ bool Scroller::beginDrag(const MouseEvent& event)
     const std::optional<Axis> axis = swipeAxis(event);
     if (!axis || !stage() || !isTouch() || !canScroll(*axis))
         return false;
-    const qreal direction = valueOn(*axis, event.pointer.pressPosition - event.stagePosition());
+    const qreal direction = geometry::along(*axis, event.pointer.pressPosition - event.stagePosition());
     if (_gesture != Gesture::Caught) {
         if (!hasRoom(*axis, direction) && outerHasRoom(*axis, direction))
             return false;
@@ -290,8 +299,10 @@ bool Scroller::beginDrag(const MouseEvent& event)
     if (std::exchange(_gestureAxis, *axis) != *axis)
         _viewport->setScrollPosition(restingPosition());
     // The way that still counted as a tap is not made up for, or the content would start with a jump.
-    const QPointF start = event.pointer.pressPosition - pointOn(*axis, std::copysign(tapTolerance, direction), 0);
-    _motion.grab(position(*axis), valueOn(*axis, mapFromStage(start)), Clock::instance().now(), extentOn(*axis));
+    const QPointF start =
+        event.pointer.pressPosition - geometry::oriented<QPointF>(*axis, std::copysign(tapTolerance, direction), 0);
+    _motion.grab(position(*axis), geometry::along(*axis, mapFromStage(start)), Clock::instance().now(),
+                 extentOn(*axis));
     setGesture(Gesture::Dragging);
     return true;
 }
@@ -323,6 +334,9 @@ void Scroller::setGesture(Gesture gesture)
         _glider.stop();
     // A finger that lands on moving content means to stop it, not to press what happens to pass by.
     setMouseChildren(gesture != Gesture::Gliding);
+    // The content may have shrunk across the way that it moved.
+    if (gesture == Gesture::None)
+        requestLayout();
     updateBars();
 }
 

@@ -48,6 +48,7 @@ protected:
     void measure() override;
     void layOut(QSizeF size) override;
     void partAdded(const Part& part) override;
+    void skinAttached() override;
     void styleChanged(const StyleChange& change) override;
 
 private:

@@ -3,7 +3,7 @@
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/events/CallLater.h"
 #include "ryToolkit/display/Surface.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 #include "ryToolkit/layout/Group.h"
 #include "ryToolkit/qml/TextEditorItem.h"
 #include "ryToolkit/scrolling/Swipe.h"
@@ -57,18 +57,16 @@ void EditableText::setText(const QString& text)
         return;
     _text = text;
     _selection = {};
-    if (_editor) {
+    if (_editor)
         _editor->setText(_text);
-        _editor->select(_selection);
-    }
+    showSelection();
     followCaret();
 }
 
 void EditableText::setSelection(TextSelection selection)
 {
     _selection = focusEnabled() ? selection.within(_text) : TextSelection{};
-    if (_editor)
-        _editor->select(_selection);
+    showSelection();
     if (hasFocus())
         followCaret();
 }
@@ -81,10 +79,9 @@ void EditableText::setOptions(const Options& options)
         _editor.reset();
     _options = options;
     setFocusEnabled(options.editable || options.selectable);
-    if (!focusEnabled())
-        setSelection({});
     if (_editor)
         configureEditor();
+    setSelection(_selection);
     invalidateSize();
     invalidateDrawing();
 }
@@ -100,7 +97,7 @@ TextEditorItem& EditableText::editor()
                                                [this] { callLater(this, [this] { readEditor(); }); });
     configureEditor(); // Before the text, so that a long one is laid out once.
     _editor->setText(_text);
-    _editor->select(_selection);
+    showSelection();
     return *_editor;
 }
 
@@ -111,7 +108,17 @@ void EditableText::configureEditor()
     _editor->setReadOnly(!_options.editable);
     _editor->setPassword(_options.displayAsPassword);
     _editor->setWraps(wraps());
-    _editor->item().setWidth(std::max(1.0, size().shrunkBy(padding()).width()));
+    // A field that has no room yet would otherwise break a long text into one line per character.
+    const qreal room = size().shrunkBy(padding()).width();
+    if (!_options.multiline || room >= fontSize())
+        _editor->item().setWidth(std::max(0.0, room));
+}
+
+void EditableText::showSelection()
+{
+    // The item draws selected text twice, so a transparent highlight would still show as bolder letters.
+    if (_editor)
+        _editor->select(showsSelection() ? _selection : TextSelection{_selection.active, _selection.active});
 }
 
 void EditableText::readEditor()
@@ -122,7 +129,7 @@ void EditableText::readEditor()
     const bool changed = edited && *edited != _text;
     if (changed)
         _text = *edited;
-    const TextSelection selection = _editor->selection();
+    const TextSelection selection = showsSelection() ? _editor->selection() : _selection.within(_text);
     if (std::exchange(_selection, selection) != selection || changed)
         followCaret();
     if (changed)
@@ -143,13 +150,11 @@ QPointF EditableText::textOrigin() const
     return {box.left(), box.top() + std::max(0.0, spare) * shareAbove(styleOr(Style::verticalAlign))};
 }
 
-std::optional<QRgb> EditableText::selectionColor(bool windowActive) const
+QRgb EditableText::selectionColor() const
 {
-    if (!hasFocus() && !_options.showsSelectionWithoutFocus)
-        return std::nullopt;
-    if (hasFocus())
-        return styleOr(Style::focusedTextSelectionColor, defaultSelectionColor);
-    return styleOr(windowActive ? Style::unfocusedTextSelectionColor : Style::inactiveTextSelectionColor,
+    if (!stage() || !stage()->window().isActive())
+        return styleOr(Style::inactiveTextSelectionColor, defaultSelectionColor);
+    return styleOr(hasFocus() ? Style::focusedTextSelectionColor : Style::unfocusedTextSelectionColor,
                    defaultSelectionColor);
 }
 
@@ -197,8 +202,12 @@ void EditableText::draw(const Surface& surface)
     if (_opensSoftKeyboard && std::exchange(_softKeyboardToShow, false))
         QGuiApplication::inputMethod()->show();
 
+    if (stage() && showsSelection())
+        connect(&stage()->window(), &QWindow::activeChanged, this, &EditableText::invalidateDrawing,
+                Qt::UniqueConnection);
     _editor->setLook({.color = surface.tint().value_or(styleOr(Style::color)),
-                      .selectionColor = selectionColor(stage() && stage()->window().isActive()),
+                      .selectionColor = selectionColor(),
+                      .followsCaret = hasFocus(),
                       .caretVisible = hasFocus() && _options.editable});
 }
 
@@ -227,9 +236,10 @@ void EditableText::revealCaret()
     const QPointF margin = position() + textOrigin();
     const QRectF caret = _editor->caretRectangle().translated(margin);
     const auto nearest = [&](Axis axis) {
-        const qreal lowest = valueOn(axis, caret.bottomRight() + position()) - valueOn(axis, viewport->size());
-        const qreal highest = valueOn(axis, caret.topLeft() - margin);
-        return std::min(std::max(valueOn(axis, viewport->scrollPosition()), lowest), highest);
+        const qreal lowest =
+            geometry::along(axis, caret.bottomRight() + position()) - geometry::along(axis, viewport->size());
+        const qreal highest = geometry::along(axis, caret.topLeft() - margin);
+        return std::min(std::max(geometry::along(axis, viewport->scrollPosition()), lowest), highest);
     };
     viewport->setScrollPosition({wraps() ? 0 : nearest(Axis::Horizontal), nearest(Axis::Vertical)});
 }
@@ -284,6 +294,7 @@ void EditableText::drag(MouseEvent& event)
 
 void EditableText::gainFocus()
 {
+    showSelection();
     followCaret();
     if (!_options.editable || !_needsSoftKeyboard)
         return;
@@ -294,6 +305,7 @@ void EditableText::gainFocus()
 
 void EditableText::loseFocus()
 {
+    showSelection();
     invalidateDrawing();
     // The text may have left the screen, and is then not drawn again.
     if (_editor) {

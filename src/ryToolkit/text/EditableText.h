@@ -61,11 +61,13 @@ private:
 
     TextEditorItem& editor();
     void configureEditor();
+    void showSelection();
     void readEditor();
     QPointF textOrigin() const;
     int positionOf(const MouseEvent& event);
     bool wraps() const;
-    std::optional<QRgb> selectionColor(bool windowActive) const;
+    bool showsSelection() const { return hasFocus() || _options.showsSelectionWithoutFocus; }
+    QRgb selectionColor() const;
 
     void press(const MouseEvent& event);
     void drag(MouseEvent& event);

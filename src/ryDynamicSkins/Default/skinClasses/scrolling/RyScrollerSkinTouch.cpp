@@ -13,7 +13,7 @@ constexpr qreal markerAlpha = 0.45;
 RyIconImage* addMarker(Group& markers, const QString& id, qreal rotation)
 {
     auto* marker = markers.add<RyIconImage>(id, With::shown(false), Style::dynamicIcon("ScrollBar_Arrow"),
-                                            Style::dynamicColor("scrollBarColorTrackDown"));
+                                            Style::dynamicColor("scrollBarColorTrackDown"), Style::iconScale(1));
     marker->setIconRotation(rotation);
     return marker;
 }

@@ -1,7 +1,7 @@
 #include "ryDynamicSkins/Default/skinClasses/scrolling/ScrollBarSkin.h"
 
 #include "ryComponents/scrolling/RyButtonScroller.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
 
@@ -18,7 +18,7 @@ ScrollBarSkin::ScrollBarSkin(Axis axis)
     , _axis(axis)
 {
     const bool vertical = axis == Axis::Vertical;
-    const QSizeF minimum = sizeOn(axis, minimumLength, minimumThickness);
+    const QSizeF minimum = geometry::oriented<QSizeF>(axis, minimumLength, minimumThickness);
     configure(*this, With::minWidth(minimum.width()), With::minHeight(minimum.height()));
 
     _track = addPart("track", vertical ? "RyVScrollBarTrackSkin" : "RyHScrollBarTrackSkin");
@@ -50,13 +50,14 @@ void ScrollBarSkin::layOut(QSizeF size)
 {
     Skin::layOut(size);
     const bool touch = style(Style::interactionMode) == InteractionMode::Touch;
-    const qreal length = valueOn(_axis, size);
-    const qreal thickness = valueAcross(_axis, size);
+    const qreal length = geometry::along(_axis, size);
+    const qreal thickness = geometry::across(_axis, size);
     // In a bar that is too short for two squares the buttons give way rather than overlap.
     const qreal end = touch ? 0 : std::min(thickness, length / 2);
 
     const auto place = [&](RyButtonScroller* part, qreal start, qreal partLength) {
-        part->setLayoutBounds({pointOn(_axis, start, 0), sizeOn(_axis, partLength, thickness)});
+        part->setLayoutBounds(
+            {geometry::oriented<QPointF>(_axis, start, 0), geometry::oriented<QSizeF>(_axis, partLength, thickness)});
         part->setVisible(!touch);
     };
     place(_decrementButton, 0, end);

@@ -2,7 +2,7 @@
 
 #include "ryComponents/images/RyIconImage.h"
 #include "ryToolkit/graphics/Rect.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
 
@@ -25,7 +25,8 @@ ScrollBarThumbSkin::ScrollBarThumbSkin(Axis axis)
 void ScrollBarThumbSkin::layOut(QSizeF size)
 {
     const bool slim = style(Style::interactionMode) == InteractionMode::Touch;
-    const QPointF start = pointOn(_axis, margin, slim ? valueAcross(_axis, size) - margin - slimThickness : margin);
+    const QPointF start = geometry::oriented<QPointF>(
+        _axis, margin, slim ? geometry::across(_axis, size) - margin - slimThickness : margin);
     _fill->setEdges(std::max(0.0, start.x()), std::max(0.0, start.y()), margin, margin);
     _fill->setFill(styleOr(isIn(State::down) ? Style::colorDown : Style::colorUp));
     _icon->setVisible(!slim);

@@ -2,7 +2,7 @@
 
 #include "ryComponents/scrolling/RyButtonScroller.h"
 #include "ryDynamicSkins/Default/skinClasses/sliders/RySliderTrackSkin.h"
-#include "ryToolkit/layout/AxisGeometry.h"
+#include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
 
@@ -20,7 +20,7 @@ SliderSkin::SliderSkin(Axis axis)
     dimWhenDisabled();
     setMinWidth(minimumWidth);
 
-    const QSizeF trackSize = sizeOn(axis, preferredLength, thumbDiameter);
+    const QSizeF trackSize = geometry::oriented<QSizeF>(axis, preferredLength, thumbDiameter);
     add<Button>("track", With::edges(0), With::size(trackSize.width(), trackSize.height()),
                 Style::skinClass(Class<Skin>::of<RySliderTrackSkin>()));
     // Out of the layout, the thumb adds nothing to the measured size wherever it stands.
