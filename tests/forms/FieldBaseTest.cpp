@@ -75,6 +75,26 @@ TEST_F(FieldBase, ADefaultValueOverwritesOrBindsUntilTheNextInit)
     EXPECT_EQ(bound->itemValue->text(), "own");
 }
 
+TEST_F(FieldBase, AFieldReloadsForOthersWritesButNotForItsOwn)
+{
+    struct CountingField : RyDCInput {
+        int loads = 0;
+        void loadValue() override { ++loads; }
+    };
+    auto* field = add<CountingField>("a", "");
+    field->loads = 0;
+    enter(field, "x");
+    field->dataXML().setAttribute("noSave", "true");
+    EXPECT_EQ(field->loads, 0);
+
+    field->dataXML().setText("y");
+    EXPECT_EQ(field->loads, 1);
+
+    field->destroy();
+    shell.node("a").setText("z");
+    EXPECT_EQ(field->loads, 1);
+}
+
 TEST_F(FieldBase, ANewSkinKeepsTheSettingsAndTheEditedValue)
 {
     struct OtherSkin : RyDCInputSkin {};
