@@ -41,6 +41,15 @@ IRyPopUp* PopUpOpener::show(IUIController& uiController, Class<RyPopUp> dialogCl
     return shown;
 }
 
+void PopUpOpener::stayOpenOnClose(CloseHandler handler)
+{
+    if (!_dialog)
+        return;
+    _dialog->removeEventListener(Event::CLOSE, this, &PopUpOpener::accept);
+    if (handler)
+        _dialog->addEventListener(Event::CLOSE, this, [this, handler] { handler(_dialog->getValueAsText()); });
+}
+
 void PopUpOpener::hide()
 {
     const bool wasOpen = isOpen();

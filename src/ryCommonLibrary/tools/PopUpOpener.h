@@ -41,6 +41,9 @@ public:
     /// Gives the showing that has just begun a handler that runs on accept while the dialog is still shown.
     void beforeClose(CloseHandler handler) { _beforeClose = std::move(handler); }
 
+    /// Lets the showing that has just begun go on after an accept. The handler runs for each accept.
+    void stayOpenOnClose(CloseHandler handler = {});
+
     /// Hides the dialog, if it is open, without running a handler.
     void hide();
 
