@@ -48,8 +48,12 @@ void registerDefaultTheme()
     SKIN(RyItemRendererSimpleSkin);
     SKIN(RyListSkin);
     SKIN(RyComboBoxSkin);
+    SKIN(RyPagerSkin);
 
     // Data-list rows and cells
+    SKIN(RyItemRendererDataListSkin);
+    SKIN(RyItemRendererDataListCellDefaultSkin);
+    SKIN(RyItemRendererDataListCellInfoSkin);
 
     // Text, number and date fields
     SKIN(RyDCInputSkin);
@@ -60,6 +64,8 @@ void registerDefaultTheme()
     SKIN(RyDCComboBoxSkin);
     SKIN(RyDCCheckBoxSkin);
     SKIN(RyDCYesNoBoxSkin);
+    SKIN(RyDCDataListSkin);
+    SKIN(RyDCPagerSkin);
 
     // Image fields
 
@@ -76,6 +82,8 @@ void registerDefaultTheme()
     SKIN(RyPopUpCalendarSkin);
 
     // List dialogs
+    SKIN(RyPopUpDataListSkin);
+    SKIN(RyPopUpInfoListSkin);
 
     // Image dialogs
     SKIN(RyPopUpImageSkin);

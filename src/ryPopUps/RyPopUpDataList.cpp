@@ -1,0 +1,162 @@
+#include "ryPopUps/RyPopUpDataList.h"
+
+#include "ryCommonLibrary/dataStructures/DPager.h"
+#include "ryCommonLibrary/tools/server/ServerRequest.h"
+
+namespace ry {
+
+namespace {
+
+/// A number or a text that holds one; anything else counts as 0.
+int countOf(const QJsonValue& value)
+{
+    const double count = value.isString() ? value.toString().toDouble() : value.toDouble();
+    return count > 0 ? static_cast<int>(std::min<double>(count, std::numeric_limits<int>::max())) : 0;
+}
+
+} // namespace
+
+RyPopUpDataList::RyPopUpDataList()
+{
+    useSkin("RyPopUpDataListSkin");
+}
+
+RyPopUpDataList::~RyPopUpDataList() = default;
+
+void RyPopUpDataList::setStructureXML(const XML& structure)
+{
+    _localRows = {};
+    _awaitsAnswer = true;
+    refresh = false;
+    RyPopUp::setStructureXML(structure);
+}
+
+void RyPopUpDataList::initStructure(const XML& structure)
+{
+    // A new skin for the hidden dialog must not ask the server again.
+    if (!structure || !_awaitsAnswer)
+        return;
+    _request.reset();
+    showLoading(false);
+
+    const XML list = structure.child("list");
+    const XML paging = structure.child("pager");
+    // Both get a structure even where there is none, so that nothing is left of the last showing.
+    pager->init(dataController, uiController, pagerXML ? pagerXML : XML("pager"), paging ? paging : XML("pager"));
+    dataList->init(dataController, uiController, listXML ? listXML : XML("list"), list ? list : XML("list"));
+    dataList->fillUpItemCount = paging.child("itemsPerPage").toInt();
+    dataList->addEventListener(Event::SELECT, this, &RyPopUpDataList::pickSelected);
+    pager->addEventListener(Event::CHANGE, this, &RyPopUpDataList::showPage);
+    _autoSelect = list.flag("autoSelect");
+    label->setText(structure.child("label").text());
+
+    showFirstPage();
+    if (const XML url = structure.child("dataProvider"))
+        setDataProviderURL(url.text());
+}
+
+// Local rows
+
+void RyPopUpDataList::setData(const QJsonArray& rows)
+{
+    _localRows = rows::objectsOf(rows);
+    if (childrenReady())
+        showFirstPage();
+}
+
+void RyPopUpDataList::showFirstPage()
+{
+    pager->setStartIndex(0);
+    pager->setItemsTotal(static_cast<int>(_localRows.size()));
+    showPage();
+}
+
+void RyPopUpDataList::showPage()
+{
+    if (_request)
+        return;
+    const DPager position(pager->dataXML());
+    const qsizetype first = std::max(position.startIndex(), 0);
+    // Without a page size the pager counts one page, which must then hold every row.
+    const qsizetype end = position.itemsPerPage() > 0 ? first + position.itemsPerPage() : _localRows.size();
+    QJsonArray page;
+    for (qsizetype index = first; index < std::min(end, _localRows.size()); ++index)
+        page.append(_localRows.at(index));
+    dataList->setDataProvider(page);
+}
+
+// Rows from the server
+
+void RyPopUpDataList::setDataProviderURL(const QString& url)
+{
+    _request = std::make_unique<ServerRequest>(url, dataController, uiController, /*autoRequest=*/true);
+    _request->addEventListener(Event::CLEAR, this, [this] { showLoading(true); });
+    _request->addEventListener(Event::COMPLETE, this, &RyPopUpDataList::showAnswer);
+    _request->addEventListener(ErrorEvent::ERROR, this, [this] { refresh = true; });
+    _request->makeRequest();
+}
+
+void RyPopUpDataList::retryRequestDataProvider(const Event*)
+{
+    if (!_request)
+        return;
+    _request->setAutoRequest(true);
+    _request->makeRequest();
+}
+
+void RyPopUpDataList::showLoading(bool loading)
+{
+    if (itemLoading)
+        itemLoading->setVisible(loading);
+}
+
+void RyPopUpDataList::showAnswer()
+{
+    if (!childrenReady())
+        return;
+    // A smaller total turns the page, which asks again and clears the request's answer.
+    const QJsonArray page = rows::objectsOf(_request->data()[u"data"].toArray());
+    const int total = countOf(_request->data()[u"totalCount"]);
+
+    showLoading(false);
+    dataList->setDataProvider(page);
+    pager->setItemsTotal(total);
+    if (_autoSelect && total == 1 && !page.isEmpty())
+        pick(dataList->table().itemAt(0));
+}
+
+// The answer
+
+void RyPopUpDataList::pickSelected()
+{
+    if (const QJsonArray selected = dataList->selectedData(); !selected.isEmpty())
+        pick(selected.first().toObject());
+}
+
+void RyPopUpDataList::pick(const RowObject& row)
+{
+    selectedItem = row;
+    endShowing();
+    close();
+}
+
+void RyPopUpDataList::cancel()
+{
+    endShowing();
+    RyPopUp::cancel();
+}
+
+void RyPopUpDataList::destroy()
+{
+    endShowing();
+    // The next opener may bring none, and must not write into this one's.
+    listXML = pagerXML = XML();
+}
+
+void RyPopUpDataList::endShowing()
+{
+    _awaitsAnswer = false;
+    _request.reset();
+}
+
+} // namespace ry
