@@ -9,7 +9,7 @@ namespace ry {
 
 namespace {
 
-constexpr int preferredRowCount = 8;
+constexpr qreal preferredRowCount = 8.5; ///< The cut row shows that there are more, even without a scroll bar.
 constexpr int labelsSampled = 200;
 
 } // namespace
@@ -111,7 +111,7 @@ int DataGroup::widestIndex() const
 void DataGroup::measure()
 {
     const qreal width = _sample.renderer ? _sample.renderer->preferredSize(Axis::Horizontal) : 0;
-    setMeasuredSize({width, std::min(itemCount(), preferredRowCount) * rowHeight()});
+    setMeasuredSize({width, std::ceil(std::min<qreal>(itemCount(), preferredRowCount) * rowHeight())});
 }
 
 void DataGroup::layOut(QSizeF size)
