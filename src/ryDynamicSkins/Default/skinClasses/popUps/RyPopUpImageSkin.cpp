@@ -10,6 +10,7 @@ namespace {
 
 constexpr qreal toolGap = 8;
 constexpr qreal frameWidth = 2;
+constexpr qreal smallestScale = 0.75;
 
 // The distances of the measuring box from the edges of the photo, as shares of the photo's width.
 constexpr qreal measureBoxSide = 0.15;
@@ -26,7 +27,8 @@ RyPopUpImageSkin::RyPopUpImageSkin()
     addPhoto();
     addOtherTools(*_imageGroup->add<VGroup>("rightPanel", With::fullHeight, With::gap(toolGap),
                                             With::align(HorizontalAlign::Center)));
-    _buttonClose = addButtonClose(*body());
+    _buttonGroup = body()->add<HGroup>("buttonGroup", With::fullWidth);
+    _buttonClose = addButtonClose(*_buttonGroup);
     _buttonClose->setPercentWidth(100);
 }
 
@@ -96,6 +98,7 @@ RyButton* RyPopUpImageSkin::addTool(Group& column, const QString& id, const QStr
 void RyPopUpImageSkin::applySizes(const Sizes& sizes)
 {
     _buttonClose->setHeight(sizes.button());
+    _buttonGroup->setPadding(sizes.margin(), 0, sizes.margin(), sizes.margin());
     _imageGroup->setPadding(sizes.margin());
     _imageGroup->setGap(sizes.margin());
     _drawPanel->setMaxSize(static_cast<int>(sizes.times(25)));
@@ -109,6 +112,10 @@ void RyPopUpImageSkin::layOut(QSizeF size)
 {
     _measureBackground->setFill(styleOr(Style::areaColor));
     _borderImage->setFill(styleOr(Style::titleSeparatorColor));
+
+    // On a phone the photo gives way, before the whole box is scaled so far down that the tools are hard to hit.
+    const qreal beside = 2 * sizes().button() + 4 * sizes().margin();
+    _drawToolGroup->setMaxWidth(std::max(roomForBody().width() / smallestScale - beside, _drawToolGroup->minWidth()));
     SkinFor::layOut(size);
 }
 
