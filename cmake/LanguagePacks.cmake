@@ -5,7 +5,7 @@ include_guard()
 function(qelvo_add_language_pack output)
     cmake_path(GET output STEM language)
     cmake_path(GET output PARENT_PATH folder)
-    set(texts ${PROJECT_SOURCE_DIR}/src/app/locale/${language}.ts ${ARGN})
+    set(texts ${QELVO_TEXTS_DIR}/${language}.ts ${ARGN})
     add_custom_command(OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND Qt6::lrelease -silent ${texts} -qm ${output}

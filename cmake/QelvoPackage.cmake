@@ -45,10 +45,11 @@ function(qelvo_add_package name)
     set(contents ${CMAKE_CURRENT_BINARY_DIR}/${name}.contents)
     add_library(${name}_library MODULE ${arg_SOURCES})
     target_link_libraries(${name}_library PRIVATE Qelvo::Qelvo)
-    target_compile_features(${name}_library PRIVATE cxx_std_20)
     # With "unique" symbols, a newer version of a package would be bound to the statics of the one loaded before it.
     target_compile_options(${name}_library PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
-    target_link_options(${name}_library PRIVATE LINKER:--no-undefined)
+    if(NOT QELVO_SANITIZE)
+        target_link_options(${name}_library PRIVATE LINKER:--no-undefined)
+    endif()
     # The application has loaded all that the library needs, so no path of the build machine goes into it.
     set_target_properties(${name}_library PROPERTIES
         PREFIX "" OUTPUT_NAME library SUFFIX .so LIBRARY_OUTPUT_DIRECTORY $<1:${contents}> SKIP_BUILD_RPATH ON)

@@ -18,6 +18,9 @@ set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 if(QELVO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+else()
+    # Under the sanitizers a library may leave their symbols for the program to bring.
+    set(QELVO_NO_UNDEFINED LINKER:--no-undefined)
 endif()
 
 find_program(CCACHE ccache)

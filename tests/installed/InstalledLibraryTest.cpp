@@ -1,0 +1,46 @@
+#include "ryDynamicComponents/RyDCInput.h"
+#include "ryPlatform/files/Files.h"
+#include "ryPlatform/files/Storage.h"
+#include "support/Shell.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace ry::test {
+namespace {
+
+bool cmake(const QStringList& arguments)
+{
+    return QProcess::execute(QELVO_CMAKE, arguments) == 0;
+}
+
+TEST(InstalledLibrary, BuildsAModuleThatTheShellRuns)
+{
+    const QTemporaryDir folder;
+    const QString prefix = folder.filePath("prefix");
+    const QString build = folder.filePath("build");
+    ASSERT_TRUE(cmake({"--install", QELVO_BUILD_DIR, "--prefix", prefix}));
+    ASSERT_TRUE(cmake({"-S", QELVO_SOURCE_DIR "/examples/notes", "-B", build, "-G", "Ninja",
+                       "-DCMAKE_PREFIX_PATH=" + prefix, "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key"}));
+    ASSERT_TRUE(cmake({"--build", build}));
+    ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Notes.qpkg"),
+                               *files::read(build + "/Qelvo_Module_Notes.qpkg")));
+
+    Shell shell;
+    shell.structure.addModule(*XML::parse(R"(
+        <notes moduleID="Notes" viewParentIndex="0">
+            <fields><plate editable="true"><label>Number plate</label></plate></fields>
+        </notes>)"));
+    shell.ui.showView("notes");
+    ASSERT_TRUE(waitUntil([&] { return shell.stage.findElement("plate") || !shell.errors().isEmpty(); }));
+    ASSERT_EQ(shell.errors(), QStringList());
+
+    shell.settle();
+    shell.click(static_cast<RyDCInput*>(shell.stage.findElement("plate"))->itemInput);
+    shell.type("AB 123");
+    shell.key(Qt::Key_Return);
+    EXPECT_EQ(shell.data.dataLayer().child("notes").child("plate").text(), "AB 123");
+}
+
+} // namespace
+} // namespace ry::test
