@@ -8,6 +8,7 @@ namespace inspection {
 namespace {
 
 constexpr int notFound = 404;
+constexpr size_t chunkSize = 64 * 1024;
 
 /// The file that the request's pattern has matched, or none when it is missing or lies outside the site.
 QFileInfo requestedFile(const QString& site, const httplib::Request& request)
@@ -30,10 +31,19 @@ void resolve(const QString& site, const httplib::Request& request, httplib::Resp
 void download(const QString& site, const httplib::Request& request, httplib::Response& response)
 {
     const QFileInfo info = requestedFile(site, request);
-    if (QFile file(info.filePath()); info.exists() && file.open(QIODevice::ReadOnly))
-        response.set_content(file.readAll().toStdString(), "application/octet-stream");
-    else
+    const auto file = std::make_shared<QFile>(info.filePath());
+    if (!info.exists() || !file->open(QIODevice::ReadOnly)) {
         response.status = notFound;
+        return;
+    }
+    if (file->size() == 0)
+        return;
+    response.set_content_provider(
+        file->size(), "application/octet-stream", [file](size_t offset, size_t rest, httplib::DataSink& sink) {
+            std::array<char, chunkSize> chunk;
+            const qint64 size = file->seek(offset) ? file->read(chunk.data(), std::min(rest, chunkSize)) : 0;
+            return size > 0 && sink.write(chunk.data(), size);
+        });
 }
 
 } // namespace
