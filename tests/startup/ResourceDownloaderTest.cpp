@@ -66,6 +66,7 @@ TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndThe
 TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame)
 {
     store("forms/changed", "old");
+    store("forms/changed.tmp", "the long remains of a run that was killed");
     store("forms/dropped", "old");
     site.publish("forms/changed_v1.0", "{ \"json\" : 1.50 }");
     site.publish("forms/new_v$1$", "{no JSON");

@@ -53,8 +53,6 @@ void ResourceFileDownloader::init()
     if (!path)
         return fail(path.error());
     _destinationPath = *path;
-    if (!files::isInside(storage::directory(), temporaryPath()))
-        return fail(temporaryPath() + " leads out of the storage directory");
 
     ServerRequest& request =
         prepare(_serverURL + resolutionEndpoint + _onlinePath, &ResourceFileDownloader::onResolved);
@@ -85,8 +83,9 @@ void ResourceFileDownloader::download()
 void ResourceFileDownloader::onDownloaded()
 {
     const ServerAnswer answer = std::exchange(_request, nullptr)->data();
-    if (const Status written = files::replace(temporaryPath(), answer.bytes()); !written)
-        return fail(written.error());
+    _temporaryFile = StagedFile::write(temporaryPath(), answer.bytes());
+    if (!_temporaryFile)
+        return fail(_temporaryFile.error());
     proceedTo(&ResourceFileDownloader::finalize);
 }
 
@@ -94,9 +93,11 @@ void ResourceFileDownloader::finalize()
 {
     if (_inPlace)
         return onInPlace();
+    if (!_temporaryFile)
+        return fail(_temporaryFile.error());
     if (_extract)
         return unpack();
-    if (const Status moved = files::move(temporaryPath(), _destinationPath); !moved)
+    if (const Status moved = _temporaryFile->moveTo(_destinationPath); !moved)
         return fail(moved.error());
     onInPlace();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ryPlatform/Result.h"
 #include "ryPlatform/events/EventDispatcher.h"
+#include "ryPlatform/files/StagedFile.h"
 
 namespace ry {
 
@@ -52,6 +52,7 @@ private:
     QString _destinationPath;
     QString _downloadURL;
     qint64 _fileSize = 0;
+    Result<StagedFile> _temporaryFile = Failure{"The file has not been downloaded."};
     bool _inPlace = false;
     std::unique_ptr<ServerRequest> _request;
     std::unique_ptr<RyWorker> _unzipper;

@@ -1,5 +1,6 @@
 #include "ryModules/ResourceManager/ResourceManagerController.h"
 
+#include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryModules/ResourceManager/FileCleaner.h"
 #include "ryModules/ResourceManager/InternetConnectionMonitor.h"
 #include "ryModules/ResourceManager/LocalSettings.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr QLatin1String secureProtocol("https://");
 constexpr QLatin1String noConnection("ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
 constexpr int mainRegion = 0;
-constexpr qreal noProgressBar = -1;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void ResourceManagerController::build(const XML& /*structure*/)
     uiController->showView(name());
     setLoading(true);
     ownView().mainGroup->setShown(false);
-    ownView().setLoadingPercent(noProgressBar);
+    ownView().setLoadingPercent(RyLoadingIndicator::noProgress);
 
     _monitor = std::make_unique<InternetConnectionMonitor>(createNode("internetConnection", /*noSave=*/true));
     applyLocalSettings(*uiController);
