@@ -42,8 +42,8 @@ void RyPopUpDataList::initStructure(const XML& structure)
     const XML list = structure.child("list");
     const XML paging = structure.child("pager");
     // Both get a structure even where there is none, so that nothing is left of the last showing.
-    pager->init(dataController, uiController, pagerXML ? pagerXML : XML("pager"), paging ? paging : XML("pager"));
     dataList->init(dataController, uiController, listXML ? listXML : XML("list"), list ? list : XML("list"));
+    pager->init(dataController, uiController, pagerXML ? pagerXML : XML("pager"), paging ? paging : XML("pager"));
     dataList->fillUpItemCount = paging.child("itemsPerPage").toInt();
     dataList->addEventListener(Event::SELECT, this, &RyPopUpDataList::pickSelected);
     pager->addEventListener(Event::CHANGE, this, &RyPopUpDataList::showPage);
@@ -149,6 +149,9 @@ void RyPopUpDataList::cancel()
 void RyPopUpDataList::destroy()
 {
     endShowing();
+    // Turning the page would clear the selection, and so take the pick's record out of the opener's node.
+    if (pager)
+        pager->removeEventListeners(Event::CHANGE, this);
     // The next opener may bring none, and must not write into this one's.
     listXML = pagerXML = XML();
 }

@@ -218,6 +218,21 @@ TEST_F(DataListField, ColumnsFollowTheLanguageInHeaderAndRowsAlike)
     EXPECT_LT(list->headerRow->cellAt(3)->width(), 1.2 * before);
 }
 
+TEST_F(DataListField, TheRowsFollowTheFontAndBeginRightUnderTheHeader)
+{
+    show(plainTable, vehicles(3));
+    const auto topOfFirstRow = [this] { return list->mapFromStage(row(0)->mapToStage(QPointF())).y(); };
+    list->setStyle(Style::fontSize, 20);
+    shell.settle();
+    EXPECT_EQ(row(0)->cellAt(0)->labelText->position(), QPointF(15, 15));
+    EXPECT_EQ(row(0)->height(), 70);
+    EXPECT_EQ(topOfFirstRow(), 70 - DataTable::rowOverlap);
+
+    list->headerRow->setVisible(false);
+    shell.settle();
+    EXPECT_EQ(topOfFirstRow(), -DataTable::rowOverlap);
+}
+
 TEST_F(DataListField, AConfirmedCallAppearsInTheNodeForAMoment)
 {
     show(richTable, richRows());

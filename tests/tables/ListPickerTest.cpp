@@ -147,6 +147,20 @@ TEST_F(ListPicker, AsksTheServerOnceForEachPageAndSortUntilItIsAnswered)
     EXPECT_FALSE(picker->itemLoading->visible());
 }
 
+TEST_F(ListPicker, TheRecordOfAPickStaysInItsNodeWhenSomeoneElseOpensTheDialog)
+{
+    serveVehicles(23);
+    openOnServer();
+    ASSERT_TRUE(loads());
+    shell.tap(pager().buttonNext);
+    ASSERT_TRUE(loads());
+    shell.tap(row(0));
+    shell.ui.hidePopUp(dialogClass);
+
+    openLocal(vehicles(3));
+    EXPECT_EQ(shell.node("list").children("selectedItem").size(), 1);
+}
+
 TEST_F(ListPicker, ASlowOlderAnswerNeverReplacesANewerOne)
 {
     server.serve("/v", [](const LoopbackServer::Request& request) {

@@ -49,7 +49,13 @@ void RyPopUpInfoListSkin::applySizes(const Sizes& sizes)
     _buttonCall->setHeight(sizes.title());
     _listGroup->setPadding(sizes.margin());
     _listGroup->setMinWidth(sizes.times(narrowestList));
-    _listGroup->setMaxWidth(sizes.times(widestList));
+}
+
+void RyPopUpInfoListSkin::layOut(QSizeF size)
+{
+    // On a phone long values wrap sooner, so that the box is scaled down as little as possible.
+    _listGroup->setMaxWidth(std::clamp(roomForBody().width(), sizes().times(narrowestList), sizes().times(widestList)));
+    PopUpFrameSkin::layOut(size);
 }
 
 } // namespace ry
