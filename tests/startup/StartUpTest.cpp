@@ -1,6 +1,7 @@
 #include "ryClasses/RyModuleViewContainer.h"
 #include "ryCommonLibrary/tools/server/RyURLLoader.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryComponents/text/RyTextArea.h"
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 #include "ryPlatform/http/NetworkChanges.h"
 #include "ryPopUps/RyPopUpAutorisation.h"
@@ -301,6 +302,18 @@ TEST_F(StartUpTest, withoutAMainModuleTheOwnViewStaysOnScreen)
     EXPECT_TRUE(app.reaches([&] { return !app.view().loading(); }));
     EXPECT_EQ(app.onScreen(), "resources");
     EXPECT_FALSE(app.ui.activePopUps());
+}
+
+TEST_F(StartUpTest, afterwardsItsViewServesForMaintenanceAndLeadsBack)
+{
+    Launch app(site.domain());
+    ASSERT_TRUE(app.completes());
+    app.ui.showView("resources");
+    app.user.tap(app.view().buttonDataLayer);
+    EXPECT_TRUE(app.view().inputArea->text().contains("<appVersion>v 1.2.3</appVersion>"));
+    app.user.saveScreenshot("maintenance-data-layer");
+    app.user.tap(app.view().buttonReturn);
+    EXPECT_EQ(app.onScreen(), "form");
 }
 
 } // namespace

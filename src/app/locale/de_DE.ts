@@ -62,6 +62,12 @@
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>App zurücksetzen?</translation></message>
     <message><source>USERMESSAGE_RESET_MESSAGE</source><translation>Alle auf diesem Gerät gespeicherten Daten der App werden gelöscht, auch nicht gesendete Prüfungen und Fotos. Danach wird die App beendet.</translation></message>
+    <message><source>EDIT_FILE</source><translation>Öffnen</translation></message>
+    <message><source>SAVE_FILE</source><translation>Sichern</translation></message>
+    <message><source>RESET_APP</source><translation>Zurücksetzen</translation></message>
+    <message><source>RETURN_TO_MODULE</source><translation>Zurück</translation></message>
+    <message><source>ERROR_READING_FILE</source><translation>Diese Datei konnte nicht gelesen werden:</translation></message>
+    <message><source>ERROR_SAVING_FILE</source><translation>Diese Datei konnte nicht gespeichert werden:</translation></message>
     <message><source>SELECT_FILE</source><translation>Datei auswählen</translation></message>
     <message><source>NAME</source><translation>Name</translation></message>
     <message><source>FOLDER</source><translation>Ordner</translation></message>

@@ -62,6 +62,12 @@
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>Reset the app?</translation></message>
     <message><source>USERMESSAGE_RESET_MESSAGE</source><translation>Everything the app has stored on this device will be deleted, including inspections and photos that have not been sent. The app will then close.</translation></message>
+    <message><source>EDIT_FILE</source><translation>Edit</translation></message>
+    <message><source>SAVE_FILE</source><translation>Save</translation></message>
+    <message><source>RESET_APP</source><translation>Reset</translation></message>
+    <message><source>RETURN_TO_MODULE</source><translation>Back</translation></message>
+    <message><source>ERROR_READING_FILE</source><translation>This file could not be read:</translation></message>
+    <message><source>ERROR_SAVING_FILE</source><translation>This file could not be saved:</translation></message>
     <message><source>SELECT_FILE</source><translation>Select a file</translation></message>
     <message><source>NAME</source><translation>Name</translation></message>
     <message><source>FOLDER</source><translation>Folder</translation></message>

@@ -6,6 +6,7 @@
 #include "ryModules/ResourceManager/LocalSettings.h"
 #include "ryModules/ResourceManager/ResourceDownloader.h"
 #include "ryModules/ResourceManager/ResourceFileDownloader.h"
+#include "ryModules/ResourceManager/ResourceManagerUIController.h"
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/device/Device.h"
@@ -46,6 +47,7 @@ void ResourceManagerController::destroy()
 {
     stopListening();
     _question.hide();
+    _maintenance.reset();
     _resourceDownloader.reset();
     _structureDownloader.reset();
     _monitor.reset();
@@ -165,6 +167,7 @@ void ResourceManagerController::initView(const AppStructure& structure, bool off
         structureController->addModule(module);
     if (const XML first = structure.firstMainModule())
         uiController->showView(first.name(), mainRegion);
+    _maintenance = std::make_unique<ResourceManagerUIController>(ownView(), *uiController, *dataController);
     setLoading(false);
 }
 

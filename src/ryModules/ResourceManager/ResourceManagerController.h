@@ -10,6 +10,7 @@ class InternetConnectionMonitor;
 class ProgressEvent;
 class ResourceDownloader;
 class ResourceFileDownloader;
+class ResourceManagerUIController;
 class ResourceManagerView;
 
 /// The one module that the application carries itself, named `resources`. Its build is the start-up: it finds the
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<InternetConnectionMonitor> _monitor;
     std::unique_ptr<ResourceFileDownloader> _structureDownloader;
     std::unique_ptr<ResourceDownloader> _resourceDownloader;
+    std::unique_ptr<ResourceManagerUIController> _maintenance;
     PopUpOpener _question;
 };
 

@@ -1,12 +1,77 @@
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 
+#include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/text/RyTextArea.h"
+#include "ryDynamicComponents/RyDCInput.h"
+#include "ryToolkit/layout/HGroup.h"
 #include "ryToolkit/layout/VGroup.h"
 
 namespace ry {
 
-ResourceManagerView::ResourceManagerView()
-    : mainGroup(add<VGroup>("mainGroup", With::edges(0)))
+namespace {
+
+constexpr qreal margin = 12;
+constexpr qreal buttonGap = 8;
+constexpr qreal buttonHeight = 48;
+constexpr qreal buttonFontSize = 24; ///< In theme units.
+/// A narrower view has the buttons in two rows.
+constexpr qreal widthForOneRow = 840;
+
+std::unique_ptr<Layout> toolbarLayout(Axis axis)
 {
+    auto layout = std::make_unique<LinearLayout>(axis, buttonGap);
+    if (axis == Axis::Vertical)
+        layout->horizontalAlign = HorizontalAlign::Justify;
+    return layout;
+}
+
+RyButton* addButton(Group& row, const QString& id, const QString& label, const QString& icon)
+{
+    return row.add<RyButton>(id, With::fullWidth, With::height(buttonHeight), With::label(label),
+                             Style::translation(true), Style::dynamicIcon(icon));
+}
+
+} // namespace
+
+ResourceManagerView::ResourceManagerView()
+    : mainGroup(add<VGroup>("mainGroup", With::edges(0), With::minWidth(0), With::padding(margin), With::gap(margin)))
+{
+    addToolbar();
+    addSearchRow();
+    fileNameLabel = mainGroup->add<RyLabel>("fileNameLabel", With::fullWidth, With::padding(buttonGap),
+                                            Style::dynamicColor("panelColorFont"),
+                                            Style::dynamicBackgroundColor("panelColorBackground"));
+    inputArea = mainGroup->add<RyTextArea>("inputArea", With::fullSize);
+}
+
+void ResourceManagerView::addToolbar()
+{
+    _toolbar = mainGroup->add<Group>(With::fullWidth, With::minWidth(0), Style::dynamicFontSize(buttonFontSize));
+    _toolbar->setLayout(toolbarLayout(Axis::Horizontal));
+
+    auto* files = _toolbar->add<HGroup>(With::percentWidth(60), With::gap(buttonGap));
+    buttonEdit = addButton(*files, "buttonEdit", "EDIT_FILE", "PopUp_ImageSelection_Folder");
+    buttonSave = addButton(*files, "buttonSave", "SAVE_FILE", "UI_Save");
+    buttonDataLayer = addButton(*files, "buttonDataLayer", "DATALAYER", "UI_Info");
+    auto* waysOut = _toolbar->add<HGroup>(With::percentWidth(40), With::gap(buttonGap));
+    buttonReset = addButton(*waysOut, "buttonReset", "RESET_APP", "UI_Delete");
+    buttonReturn = addButton(*waysOut, "buttonReturn", "RETURN_TO_MODULE", "UI_Return");
+}
+
+void ResourceManagerView::addSearchRow()
+{
+    auto* row = mainGroup->add<HGroup>(With::fullWidth, With::shown(false));
+    seachInput = row->add<RyDCInput>("seachInput", With::fullWidth, Style::dynamicIcon("UI_Search"));
+    seachButtonPerv = row->add<RyButton>("seachButtonPerv", Style::dynamicIcon("ScrollBar_Arrow"));
+    seachButtonNext = row->add<RyButton>("seachButtonNext", Style::dynamicIcon("ComboBox_Arrow"));
+}
+
+void ResourceManagerView::layOut(QSizeF size)
+{
+    const Axis axis = size.width() < widthForOneRow ? Axis::Vertical : Axis::Horizontal;
+    if (static_cast<const LinearLayout*>(_toolbar->layout())->axis != axis)
+        _toolbar->setLayout(toolbarLayout(axis));
+    RyModuleView::layOut(size);
 }
 
 } // namespace ry

@@ -4,6 +4,10 @@
 
 namespace ry {
 
+class RyButton;
+class RyDCInput;
+class RyLabel;
+class RyTextArea;
 class VGroup;
 
 /// Shows the progress of the start-up, and serves as the maintenance view afterwards.
@@ -13,6 +17,29 @@ public:
 
     /// Holds the maintenance controls. It is hidden until the start-up has ended.
     VGroup* const mainGroup;
+
+    RyButton* buttonReturn = nullptr;
+    RyButton* buttonEdit = nullptr;
+    RyButton* buttonSave = nullptr;
+    RyButton* buttonDataLayer = nullptr;
+    RyButton* buttonReset = nullptr;
+    /// Names what the text area shows.
+    RyLabel* fileNameLabel = nullptr;
+    RyTextArea* inputArea = nullptr;
+
+    /// Nothing stands behind these three, so their row is hidden.
+    RyDCInput* seachInput = nullptr;
+    RyButton* seachButtonPerv = nullptr;
+    RyButton* seachButtonNext = nullptr;
+
+protected:
+    void layOut(QSizeF size) override;
+
+private:
+    void addToolbar();
+    void addSearchRow();
+
+    Group* _toolbar = nullptr;
 };
 
 } // namespace ry
