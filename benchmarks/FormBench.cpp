@@ -1,15 +1,11 @@
 #include "Comparison.h"
+#include "Windows.h"
 
 #include "ryComponents/scrolling/RyScroller.h"
 #include "ryCore/dataManager/DataController.h"
 #include "ryDynamicComponents/RyDCInput.h"
 #include "ryToolkit/layout/VGroup.h"
 #include "support/UI.h"
-
-#include <QEventLoop>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <malloc.h>
 
@@ -18,14 +14,6 @@ namespace {
 
 constexpr int rowCount = 200;
 constexpr QSize screenSize(1280, 800);
-
-void showFirstFrame(QQuickWindow& window)
-{
-    QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    window.show();
-    loop.exec();
-}
 
 /// Bound and themed text rows, each with its label, input and action button.
 class OurForm {
@@ -53,7 +41,7 @@ private:
     test::Screen _screen{screenSize, Stage::authoringDensity};
 };
 
-constexpr auto controlsForm = R"(
+constexpr char controlsForm[] = R"(
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -84,43 +72,14 @@ Window {
     }
 })";
 
-/// The same rows of Qt Quick Controls. Their engine is warm and their QML compiled, as ours are after the first form.
-class ControlsForm {
-public:
-    ControlsForm()
-        : _window(qobject_cast<QQuickWindow*>(component().createWithInitialProperties(
-            {{"rowCount", rowCount}, {"width", screenSize.width()}, {"height", screenSize.height()}})))
-    {
-        if (!_window)
-            qFatal("%s", qPrintable(component().errorString()));
-        showFirstFrame(*_window);
-    }
-
-private:
-    static QQmlComponent& component()
-    {
-        static QQmlComponent* const compiled = [] {
-            auto* engine = new QQmlEngine(QCoreApplication::instance());
-            auto* made = new QQmlComponent(engine, engine);
-            made->setData(controlsForm, {});
-            return made;
-        }();
-        return *compiled;
-    }
-
-    std::unique_ptr<QQuickWindow> _window;
-};
-
-template<typename Form>
-void timeToFirstFrame(benchmark::State& state)
+auto showOurs()
 {
-    for (auto _ : state) {
-        auto form = std::make_unique<Form>();
-        state.PauseTiming();
-        form.reset();
-        test::processEvents();
-        state.ResumeTiming();
-    }
+    return std::make_unique<OurForm>();
+}
+
+auto showControls()
+{
+    return showReferenceWindow<controlsForm>(screenSize, {{"rowCount", rowCount}});
 }
 
 double megabytesInUse()
@@ -131,25 +90,25 @@ double megabytesInUse()
 
 /// What the form and its window hold on the heap. The script engine's own pages are not in it, which favours the
 /// reference.
-template<typename Form>
+template<auto show>
 void memoryAtFirstFrame(benchmark::State& state)
 {
     for (auto _ : state) {
         test::processEvents();
         const double before = megabytesInUse();
-        const Form form;
+        const auto form = show();
         report(state, megabytesInUse() - before);
     }
 }
 
 const Comparison formTime{{.name = "form",
-                           .ours = timeToFirstFrame<OurForm>,
-                           .reference = timeToFirstFrame<ControlsForm>,
+                           .ours = timeToFirstFrame<showOurs>,
+                           .reference = timeToFirstFrame<showControls>,
                            .limit = 1,
                            .iterations = 3}};
 const Comparison formMemory{{.name = "form-memory",
-                             .ours = memoryAtFirstFrame<OurForm>,
-                             .reference = memoryAtFirstFrame<ControlsForm>,
+                             .ours = memoryAtFirstFrame<showOurs>,
+                             .reference = memoryAtFirstFrame<showControls>,
                              .limit = 1,
                              .unit = "MB",
                              .iterations = 1}};

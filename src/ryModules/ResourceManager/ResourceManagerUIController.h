@@ -12,7 +12,8 @@ class ResourceManagerView;
 /// going back, and resetting the installation. It must not outlive the view or the controllers.
 class ResourceManagerUIController : public virtual Trackable {
 public:
-    ResourceManagerUIController(ResourceManagerView& view, IUIController& uiController, IDataController& dataController);
+    ResourceManagerUIController(ResourceManagerView& view, IUIController& uiController,
+                                IDataController& dataController);
 
 private:
     void showFiles(const QString& folder);
