@@ -1,6 +1,7 @@
 #include "CommonWorkers/RyWorkerImageConverter.h"
 
 #include "CommonWorkers/ImageSize.h"
+#include "CommonWorkers/JpegOutline.h"
 #include "ryPlatform/files/Files.h"
 
 #include <QBuffer>
@@ -105,6 +106,9 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target, int angle)
         return undecodable();
     if (qint64(stored.width()) * stored.height() > maxSourcePixels)
         return Failure{QStringLiteral("A picture of %1x%2 is too large").arg(stored.width()).arg(stored.height())};
+    // The decoder would paint the missing part grey and call that a success.
+    if (reader.format() == "jpeg" && JpegOutline(source).isCutShort())
+        return Failure{QStringLiteral("Cannot decode the picture: It is cut short")};
 
     const Placement placement = place(stored, target, angle);
     const QImage picture = decode(reader, stored, placement.size);

@@ -77,9 +77,10 @@ TEST_F(ProcessFile, GetsReplacedValuesWhenTheApplicationLeaves)
     }
 }
 
-TEST_F(ProcessFile, ClosingMovesTheFolderToAFreeNameAndLeavingDoesNotBringItBack)
+TEST_F(ProcessFile, ClosingMovesItUpToDateToAFreeNameAndLeavingDoesNotBringItBack)
 {
     ASSERT_TRUE(QDir().mkpath(_folder + "x"));
+    _field.setText("corrected");
     ASSERT_TRUE(_data.closeCurrentProcess("storage:/processes/7/"));
     EXPECT_TRUE(readLayer(_folder + "xx/data.xml").hasSameContent(_data.dataLayer()));
 

@@ -220,6 +220,8 @@ TEST_F(ServerRequestTest, aFailedUploadIsReported)
 
     ASSERT_TRUE(files::replace(storage::path("photo.jpg"), "picture"));
     EXPECT_EQ(send(request), "413 http error: 413");
+    server.serve("/", R"({"success": false, "data": {"localizedMessage": "locked", "errorCode": 17}})");
+    EXPECT_EQ(send(request), "17 locked");
     server.stop();
     EXPECT_TRUE(send(request).startsWith("0 Stream error"));
 }

@@ -131,6 +131,14 @@ TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
     EXPECT_THAT(convert(photo), Mentions("Cannot write"));
 }
 
+TEST_P(ImageConverter, AJpegMustReachItsEnd)
+{
+    // The comment segment holds an end marker, as a thumbnail does.
+    const QByteArray photo = encoded(quarters({640, 480})).insert(2, QByteArray::fromHex("fffe0004ffd9"));
+    EXPECT_THAT(convert(photo.chopped(photo.size() / 3)), Mentions("cut short"));
+    EXPECT_EQ(convert(photo + "a camera's trailer"), "640x480 RGBY");
+}
+
 INSTANTIATE_TEST_SUITE_P(, ImageConverter, platforms);
 
 TEST(ImageConverterQuality, AReducedPictureIsAsSharpAsASmoothlyScaledOne)

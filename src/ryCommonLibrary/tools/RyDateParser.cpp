@@ -10,9 +10,13 @@ const QRegularExpression& RyDateParser::dateExp()
 
 QString RyDateParser::timestamp(const QDateTime& moment)
 {
+    return moment.toString(u"yyyy-MM-ddTHH:mm:ss") + zoneSuffix(moment);
+}
+
+QString RyDateParser::zoneSuffix(const QDateTime& moment)
+{
     const int offset = moment.offsetFromUtc();
-    return moment.toString(u"yyyy-MM-ddTHH:mm:ss") + (offset < 0 ? u'-' : u'+')
-         + QTime(0, 0).addSecs(std::abs(offset)).toString(u"HHmm");
+    return (offset < 0 ? u'-' : u'+') + QTime(0, 0).addSecs(std::abs(offset)).toString(u"HHmm");
 }
 
 QString RyDateParser::piece(const QString& date, QStringView field)

@@ -14,6 +14,8 @@ public:
 
     /// The moment as its own zone's clock shows it, to the second, with that zone's offset from UTC.
     static QString timestamp(const QDateTime& moment);
+    /// That offset alone, such as "+0100".
+    static QString zoneSuffix(const QDateTime& moment);
 
     /// What stands in the text where the field stands in "YYYY-MM-DDThh:mm", be the text a timestamp or not.
     static QString piece(const QString& date, QStringView field);

@@ -94,6 +94,10 @@ Status DataController::closeCurrentProcess(const QString& path)
     if (!QFileInfo(folder).isDir())
         return Failure{QStringLiteral("There is no process folder %1").arg(folder)};
 
+    // This is the last chance for corrections to reach the file.
+    if (const Result<QString> file = storage::resolve(_savePath); file && files::isInside(folder, *file))
+        saveUnsavedValues();
+
     QString closed = folder + closedMark;
     while (QFileInfo::exists(closed))
         closed += closedMark;

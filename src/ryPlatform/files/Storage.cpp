@@ -1,9 +1,9 @@
 #include "ryPlatform/files/Storage.h"
 
 #include "ryPlatform/files/Files.h"
+#include "ryPlatform/text/Encodings.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -24,10 +24,7 @@ QString decode(QStringView url, QLatin1String scheme)
     QStringView name = url.sliced(scheme.size());
     while (name.startsWith(u'/'))
         name = name.sliced(1);
-
-    // A percent sign that begins no escape stands for itself.
-    return QUrl::fromPercentEncoding(
-        name.toString().replace(QRegularExpression(QStringLiteral("%(?![0-9A-Fa-f]{2})")), "%25").toUtf8());
+    return QUrl::fromPercentEncoding(escapeStrayPercents(name.toString()).toUtf8());
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/http/HttpRequest.h"
+#include "ryPlatform/text/Encodings.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QThread>
 
 namespace ry {
@@ -29,13 +29,6 @@ QSslConfiguration trusting(const QString& caFile)
     // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
     configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
     return configuration;
-}
-
-QUrl toUrl(QString text)
-{
-    // One stray percent sign would make QUrl escape all the others as well.
-    static const QRegularExpression strayPercent(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    return {text.replace(strayPercent, "%25")};
 }
 
 } // namespace
@@ -79,7 +72,8 @@ void Network::readRoots(const QString& caFile)
 
 QNetworkReply* Network::send(const HttpRequest& request)
 {
-    QNetworkRequest outgoing(toUrl(request.url));
+    // One stray percent sign would make QUrl escape all the others as well.
+    QNetworkRequest outgoing(QUrl(escapeStrayPercents(request.url)));
     for (const auto& [name, value] : request.headers)
         outgoing.setRawHeader(name, value);
     if (!request.contentType.isEmpty())

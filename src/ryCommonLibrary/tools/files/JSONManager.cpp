@@ -2,9 +2,9 @@
 
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/text/Encodings.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace ry {
 
@@ -19,8 +19,7 @@ Result<std::optional<QString>> JSONManager::getJSONasString(const QString& path)
     const Result<QByteArray> bytes = files::read(*nativePath);
     if (!bytes)
         return bytes.failure();
-    QStringDecoder decode(QStringConverter::encodingForData(*bytes).value_or(QStringConverter::Utf8));
-    return std::optional<QString>(decode(*bytes));
+    return std::optional(decodeText(*bytes));
 }
 
 } // namespace ry

@@ -1,5 +1,6 @@
 #include "ryCommonLibrary/tools/server/RequestLog.h"
 
+#include "ryCommonLibrary/tools/RyDateParser.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/clock/Clock.h"
 #include "ryPlatform/files/Storage.h"
@@ -21,9 +22,7 @@ QString header(const QString& title)
 QString timestamp()
 {
     const QDateTime now = Clock::instance().currentDateTime();
-    const int offset = now.offsetFromUtc();
-    const QString zone = (offset < 0 ? u'-' : u'+') + QTime(0, 0).addSecs(std::abs(offset)).toString(u"HHmm");
-    return now.toString(u"ddd MMM d HH:mm:ss") + " GMT" + zone + now.toString(u" yyyy");
+    return now.toString(u"ddd MMM d HH:mm:ss") + " GMT" + RyDateParser::zoneSuffix(now) + now.toString(u" yyyy");
 }
 
 } // namespace

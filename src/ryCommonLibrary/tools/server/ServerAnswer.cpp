@@ -1,28 +1,19 @@
 #include "ryCommonLibrary/tools/server/ServerAnswer.h"
 
+#include "ryCommonLibrary/tools/RowObject.h"
 #include "ryCommonLibrary/tools/server/RyTranslationMapParser.h"
+#include "ryPlatform/text/Encodings.h"
 
 #include <QJsonDocument>
-#include <QStringDecoder>
 
 #include <cmath>
 
 namespace ry {
 namespace {
 
-QString decode(QByteArrayView bytes)
-{
-    return QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8))(bytes);
-}
-
 bool isAbsent(const QJsonValue& value)
 {
     return value.isUndefined() || value.isNull();
-}
-
-bool isFalseValue(const QJsonValue& value)
-{
-    return value == false || value == 0 || value == "";
 }
 
 int toCode(const QJsonValue& value)
@@ -45,7 +36,7 @@ int codeOf(const QJsonValue& data)
     if (const QJsonValue code = data["cause"]["errorCode"]; !code.isUndefined())
         return toCode(code);
     const QJsonValue code = data["errorCode"];
-    return isAbsent(code) || isFalseValue(code) ? ServerAnswer::unspecifiedFailureCode : toCode(code);
+    return rows::isSet(code) ? toCode(code) : ServerAnswer::unspecifiedFailureCode;
 }
 
 } // namespace
@@ -55,11 +46,17 @@ ServerAnswer::ServerAnswer(QByteArray bytes)
 {
     // Enough for a byte-order mark and a character; a photo is never decoded as text.
     constexpr qsizetype glance = 8;
-    if (!decode(_bytes.left(glance)).startsWith(u'{'))
+    if (!decodeText(_bytes.left(glance)).startsWith(u'{'))
         return;
-    const QJsonDocument document = QJsonDocument::fromJson(decode(_bytes).toUtf8());
+    const QJsonDocument document = QJsonDocument::fromJson(decodeText(_bytes).toUtf8());
     _json = document.object();
     _form = document.isObject() ? Form::Json : Form::BrokenJson;
+}
+
+bool ServerAnswer::isFailureAnswer() const
+{
+    const QJsonValue success = _json["success"];
+    return !isAbsent(success) && !rows::isSet(success);
 }
 
 std::optional<ErrorEvent> ServerAnswer::failure() const
@@ -68,7 +65,7 @@ std::optional<ErrorEvent> ServerAnswer::failure() const
         return ErrorEvent("No Data");
     if (isBrokenJson())
         return ErrorEvent("The server's answer is not valid JSON.", unspecifiedFailureCode);
-    if (!isFalseValue(_json["success"]))
+    if (!isFailureAnswer())
         return {};
 
     const QString message = messageOf(_json["data"]);

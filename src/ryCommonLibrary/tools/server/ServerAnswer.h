@@ -29,7 +29,9 @@ public:
     /// A member of the JSON object, such as "data" or "totalCount".
     QJsonValue operator[](QStringView name) const { return _json.value(name); }
 
-    /// The error that the answer stands for, if it is empty or broken or says that `success` is false.
+    /// Whether it is JSON whose `success` is false, 0 or the empty text.
+    bool isFailureAnswer() const;
+    /// The error that the answer stands for, if it is empty, broken or a failure answer.
     std::optional<ErrorEvent> failure() const;
 
 private:

@@ -157,7 +157,14 @@ void ServerRequest::upload(HttpRequest request)
     body.bind(request);
 
     client->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
-    client->addEventListener(Event::COMPLETE, this, [end] { end({}); });
+    client->addEventListener(Event::COMPLETE, this, [this, client, end] {
+        // Of an upload's answer, only a failure counts: the file has arrived, but the server has not taken it.
+        const ServerAnswer answer(*client->data());
+        if (!answer.isFailureAnswer())
+            return end({});
+        _data = answer;
+        end(answer.failure());
+    });
     client->addEventListener(HttpEvent::IO_ERROR, this, [end](const HttpEvent& event) { end(ErrorEvent(event.text)); });
     client->addEventListener(HttpEvent::SECURITY_ERROR, this,
                              [end](const HttpEvent& event) { end(ErrorEvent(event.text, event.code)); });

@@ -33,15 +33,15 @@ public:
                   bool autoRequest = false, bool sessionTimeoutReset = true);
     ~ServerRequest() override;
 
-    /// Starts afresh; a load that is still running is never reported. An empty URL gives `clear` and then the error
-    /// `emptyValueCode` at once, or just `clear` when the call was caused by an event. Throws
+    /// Starts afresh, in place of a load that is still running. An empty URL leaves such a load alone; it gives `clear`
+    /// and then the error `emptyValueCode` at once, or just `clear` when the call was caused by an event. Throws
     /// `HttpPostData::StateError` when the post data is not closed.
     void makeRequest(const Event* cause = nullptr);
     /// Stops following the data layer. What is under way still finishes and is reported.
     void destroy();
     bool isDestroyed() const { return _isDestroyed; }
 
-    /// The last answer, a failure answer included. Empty from `clear` on, and after an upload.
+    /// The last answer, a failure answer included. Empty from `clear` on, and after an upload that succeeded.
     const ServerAnswer& data() const { return _data; }
 
     /// Whether each change of the URL makes a request.

@@ -1,5 +1,6 @@
 #include "ryCommonLibrary/tools/workers/RyWorkerIOSImageConverter.h"
 
+#include "CommonWorkers/JpegOutline.h"
 #include "CommonWorkers/RyWorkerImageConverter.h"
 
 #include <QtEndian>
@@ -7,43 +8,9 @@
 namespace ry {
 namespace {
 
-enum Marker : uchar {
-    Temporary = 0x01,
-    StartOfImage = 0xD8,
-    EndOfImage = 0xD9,
-    StartOfScan = 0xDA,
-    Application1 = 0xE1,
-    Prefix = 0xFF,
-};
-
-constexpr QByteArrayView exifSignature("Exif\0\0", 6);
 constexpr QByteArrayView littleEndianSignature("II*\0", 4);
 constexpr QByteArrayView bigEndianSignature("MM\0*", 4);
 constexpr quint16 orientationTag = 0x0112;
-
-/// Empty when the picture has none.
-QByteArrayView findExifBlock(QByteArrayView rest)
-{
-    constexpr qsizetype markerSize = 2;
-    constexpr qsizetype lengthSize = 2;
-
-    while (rest.size() >= markerSize + lengthSize && uchar(rest[0]) == Prefix) {
-        const uchar marker = rest[1];
-        // A prefix may be repeated as a fill byte.
-        rest = rest.sliced(marker == Prefix ? 1 : markerSize);
-        if (marker == Prefix || marker == StartOfImage || marker == Temporary)
-            continue;
-
-        const qsizetype length = qFromBigEndian<quint16>(rest.data());
-        if (marker == EndOfImage || marker == StartOfScan || length < lengthSize || length > rest.size())
-            break;
-        const QByteArrayView content = rest.first(length).sliced(lengthSize);
-        if (marker == Application1 && content.startsWith(exifSignature))
-            return content.sliced(exifSignature.size());
-        rest = rest.sliced(length);
-    }
-    return {};
-}
 
 /// The value of the first directory's orientation entry; 0 when there is none.
 int readOrientation(QByteArrayView block)
@@ -78,7 +45,7 @@ int readOrientation(QByteArrayView block)
 int RyWorkerIOSImageConverter::getOrientation(QByteArrayView jpeg)
 {
     enum Orientation { BottomRight = 3, RightTop = 6, LeftBottom = 8 };
-    const int orientation = readOrientation(findExifBlock(jpeg));
+    const int orientation = readOrientation(JpegOutline(jpeg).exifBlock());
     return orientation == RightTop ? 90 : orientation == BottomRight ? 180 : orientation == LeftBottom ? 270 : 0;
 }
 
