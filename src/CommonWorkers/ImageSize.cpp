@@ -1,5 +1,7 @@
 #include "CommonWorkers/ImageSize.h"
 
+#include "ryPlatform/xml/XML.h"
+
 #include <QStringList>
 
 namespace ry {
@@ -9,6 +11,12 @@ constexpr int maxSide = 16'384;
 constexpr int maxPixels = 64'000'000;
 
 } // namespace
+
+QString imageSizeIn(const XML& structure)
+{
+    const QString text = structure.child("imageSize").text();
+    return text.isEmpty() ? defaultImageSize : text;
+}
 
 Result<QSize> parseImageSize(const QString& text)
 {

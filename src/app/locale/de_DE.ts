@@ -50,6 +50,9 @@
     <message><source>ERROR_TITLE</source><translation>Fehler</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>Dieses Modul konnte nicht geladen werden:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>Dieses Modul ist doppelt definiert:</translation></message>
+    <message><source>ERROR_LOADING_IMAGE</source><translation>Das Bild konnte nicht geladen werden.</translation></message>
+    <message><source>ERROR_CONVERTING_IMAGE</source><translation>Das Bild konnte nicht gespeichert werden. Vielleicht ist es beschädigt oder der Speicher voll.</translation></message>
+    <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
 

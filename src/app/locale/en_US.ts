@@ -50,6 +50,9 @@
     <message><source>ERROR_TITLE</source><translation>Error</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>This module could not be loaded:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>This module is defined twice:</translation></message>
+    <message><source>ERROR_LOADING_IMAGE</source><translation>The picture could not be loaded.</translation></message>
+    <message><source>ERROR_CONVERTING_IMAGE</source><translation>The picture could not be saved. It may be damaged, or the storage may be full.</translation></message>
+    <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
 

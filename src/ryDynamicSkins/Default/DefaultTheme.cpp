@@ -68,6 +68,8 @@ void registerDefaultTheme()
     SKIN(RyDCPagerSkin);
 
     // Image fields
+    SKIN(RyDCImageSkin);
+    SKIN(RyDCImageCarouselSkin);
 
     // Message dialogs
     SKIN(RyPopUpErrorSkin);
@@ -87,6 +89,8 @@ void registerDefaultTheme()
 
     // Image dialogs
     SKIN(RyPopUpImageSkin);
+    SKIN(RyPopUpImageSelectionSkin);
+    SKIN(RyPopUpImageCameraSkin);
 
 #undef SKIN
 }

@@ -1,0 +1,402 @@
+#include "ryDynamicComponents/RyDCImage.h"
+
+#include "CommonWorkers/ImageSize.h"
+#include "ryCommonLibrary/dataStructures/DImage.h"
+#include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryCommonLibrary/tools/server/ServerRequest.h"
+#include "ryCommonLibrary/tools/workers/RyWorker.h"
+#include "ryCommonLibrary/tools/workers/Workers.h"
+#include "ryPlatform/Trace.h"
+#include "ryPlatform/events/Outcome.h"
+#include "ryPlatform/files/Storage.h"
+#include "ryPlatform/xml/XMLChange.h"
+#include "ryPopUps/RyPopUpImage.h"
+
+namespace ry {
+namespace {
+
+constexpr QLatin1String unreadableMessage("ERROR_LOADING_IMAGE");
+constexpr QLatin1String unconvertedMessage("ERROR_CONVERTING_IMAGE");
+
+/// A request takes its URL as a dynamic string. The name of a file must come through that as it is.
+QString requestURL(const QString& url)
+{
+    const QString file = ImageCopies::existingFile(url);
+    return file.isEmpty() ? url : storage::urlOf(file);
+}
+
+} // namespace
+
+RyDCImage::RyDCImage()
+    : _imageSize(defaultImageSize)
+{
+    useDataStructure<DImage>();
+    useSkin(QStringLiteral("RyDCImageSkin"));
+    Skinnable::setCurrentState(State::empty);
+}
+
+RyDCImage::~RyDCImage() = default;
+
+void RyDCImage::build(const XML& structure)
+{
+    _imageSize = imageSizeIn(structure);
+    if (const XML path = structure.child("imageStoragePath"))
+        setImageStoragePath(path.text());
+}
+
+void RyDCImage::setImageStoragePath(const QString& path)
+{
+    if (path.isEmpty() || !dataController())
+        _storagePath.reset();
+    else if (!_storagePath || _storagePath->input() != path)
+        _storagePath = dataController()->setDynamicNode(XML("imageStoragePath", path));
+}
+
+void RyDCImage::partAdded(const Part& part)
+{
+    RyDynamicComponent::partAdded(part);
+    if (part.is(image)) {
+        image->addEventListener(MouseEvent::CLICK, this, &RyDCImage::openEditor);
+        listenForOutcome(*image.get(), this, &RyDCImage::decoded);
+    } else if (part.is(refreshButton)) {
+        refreshButton->addEventListener(MouseEvent::CLICK, this, &RyDCImage::loadValue);
+    }
+}
+
+void RyDCImage::xmlNotification(const XMLChange& change)
+{
+    // Loading writes this entry and never reads it. Heeding it would keep two fields on one node busy for ever.
+    if (change.target.name() != u"currentURL")
+        RyDynamicComponent::xmlNotification(change);
+}
+
+void RyDCImage::destroy()
+{
+    RyDynamicComponent::destroy();
+    stopWork();
+    forgetHandedPicture();
+    _editor.hide();
+    _storagePath.reset();
+    _localCopy.clear();
+    for (UIComponent* part : std::initializer_list<UIComponent*>{image.get(), refreshButton.get(), refreshIcon.get(),
+                                                                 loadingIndicator.get()}) {
+        if (part)
+            part->destroy();
+    }
+}
+
+// The state
+
+bool RyDCImage::valid() const
+{
+    return currentState() == State::normal || currentState() == State::empty;
+}
+
+void RyDCImage::setCurrentState(State state)
+{
+    enter(state);
+}
+
+bool RyDCImage::enter(State state)
+{
+    RyDynamicComponent::setCurrentState(state);
+    return dispatchEvent(Event::CHANGE) && dataXML();
+}
+
+bool RyDCImage::clear()
+{
+    stopWork();
+    _localCopy.clear();
+    _shown = Version::Local;
+    if (image)
+        image->setSource(QImage());
+    return enter(State::empty) && saveCurrentURL();
+}
+
+bool RyDCImage::saveCurrentURL()
+{
+    return writeNode<DImage>([url = urlOf(_shown)](DImage& photo) { photo.setCurrentURL(url); });
+}
+
+void RyDCImage::fail(const QString& message, const QString& reason)
+{
+    const Weak<IUIController> ui = uiController();
+    trace("An image field has failed: " + reason);
+    if (clear())
+        enter(State::refresh);
+    if (ui)
+        ui->showError(message);
+}
+
+void RyDCImage::stopWork()
+{
+    _request.reset();
+    _converter.reset();
+    _renderer.reset();
+}
+
+// Loading
+
+void RyDCImage::loadValue()
+{
+    if (_backlog.node != dataXML())
+        _backlog = {.node = dataXML()};
+    if (clear())
+        load();
+}
+
+void RyDCImage::load()
+{
+    if (_handedPicture)
+        enter(State::loading);
+    else if (_localCopy.isEmpty())
+        request(hasCopy(Version::Local) && !_backlog.newSource ? Version::Local : Version::Source);
+    else if (_backlog.newDrawing)
+        renderEdit();
+    else if (hasCopy(Version::Edited))
+        request(Version::Edited);
+    else
+        show(Version::Local, _localCopy);
+}
+
+void RyDCImage::request(Version version)
+{
+    stopWork();
+    if (!dataController())
+        return;
+    constexpr bool autoRequest = false;
+    constexpr bool resetsTimeout = false;
+    auto request = std::make_unique<ServerRequest>(requestURL(urlOf(version)), dataController(), uiController(),
+                                                   autoRequest, resetsTimeout);
+    if (request->currentURL().isEmpty() || !enter(State::loading))
+        return;
+
+    _request = std::move(request);
+    _request->setExpectsFile(true);
+    _request->addEventListener(Event::COMPLETE, this, [this, version] { answered(version); });
+    _request->addEventListener(ErrorEvent::ERROR, this, [this] {
+        // The request has told the user.
+        if (clear())
+            enter(State::refresh);
+    });
+    _request->makeRequest();
+}
+
+void RyDCImage::answered(Version version)
+{
+    const QByteArray picture = std::exchange(_request, nullptr)->data().bytes();
+    if (picture.isEmpty()) {
+        fail(unreadableMessage, "The answer is empty.");
+    } else if (storagePath().isEmpty()) {
+        if (!_backlog.newSource || replaceLocalCopy({}))
+            show(Version::Source, picture);
+    } else if (version == Version::Source) {
+        convert(Version::Local, picture, _imageSize);
+    } else if (version == Version::Local) {
+        _localCopy = picture;
+        load();
+    } else {
+        show(Version::Edited, picture);
+    }
+}
+
+void RyDCImage::show(Version version, const QByteArray& picture)
+{
+    _shown = version;
+    if (image)
+        image->setSource(picture);
+}
+
+void RyDCImage::decoded(const Status& outcome)
+{
+    if (_request || _converter || _renderer || _handedPicture)
+        return; // Another picture is already on its way.
+    if (!outcome) {
+        _backlog.undecodableURL = urlOf(_shown);
+        fail(unreadableMessage, outcome.error());
+    } else if (saveCurrentURL()) {
+        enter(State::normal);
+    }
+}
+
+// Writing the copies
+
+void RyDCImage::convert(Version version, const QByteArray& picture, const QString& size)
+{
+    const bool isRaw = version == Version::Edited;
+    const ImageCopies copies(storagePath());
+    const Result<ImageCopies::File> target = isRaw ? copies.nextEdited() : copies.local();
+    if (!target)
+        return fail(unconvertedMessage, target.error());
+
+    _converter = std::make_unique<RyWorker>(Workers::imageConverter, true);
+    _converter->addEventListener(Event::COMPLETE, this,
+                                 [this, version, url = target->url] { converted(version, url); });
+    _converter->addEventListener(ErrorEvent::ERROR, this,
+                                 [this](const ErrorEvent& error) { fail(unconvertedMessage, error.text); });
+    _converter->start({picture, size, isRaw, target->path});
+}
+
+void RyDCImage::converted(Version version, const QString& url)
+{
+    stopWork();
+    _backlog.undecodableURL.clear();
+    if (version == Version::Edited ? replaceEditedCopy(url) : replaceLocalCopy(url))
+        load();
+}
+
+bool RyDCImage::replaceLocalCopy(const QString& url)
+{
+    // The annotations of one picture mean nothing on another.
+    const bool isAnnotated = !node().editedURL().isEmpty() || !node().drawData().isEmpty();
+    const bool dropsAnnotations = std::exchange(_backlog.newSource, false) && isAnnotated;
+    const bool isAlive = writeNode<DImage>([=](DImage& photo) {
+        photo.setCurrentURL(url);
+        photo.setLocalURL(url);
+        if (dropsAnnotations)
+            photo.setDrawData({});
+    });
+    return isAlive && (!dropsAnnotations || replaceEditedCopy({}));
+}
+
+bool RyDCImage::replaceEditedCopy(const QString& url)
+{
+    _backlog.newDrawing = false;
+    const QString former = node().editedURL();
+    const bool isShared = former == url || former == node().localURL() || former == node().rootURL();
+    const ImageCopies copies(storagePath());
+    const bool isAlive = writeNode<DImage>([url](DImage& photo) {
+        photo.setCurrentURL(url.isEmpty() ? photo.localURL() : url);
+        photo.setEditedURL(url);
+        // A replaced text alone is not saved, and the process file must not go on naming the copy that is deleted next.
+        photo.xml().append(photo.xml().child("editedURL"));
+    });
+    if (!isShared)
+        copies.removeEdited(former);
+    return isAlive;
+}
+
+// Annotating
+
+void RyDCImage::openEditor()
+{
+    if (_localCopy.isEmpty() || !editable() || !uiController())
+        return;
+    auto* dialog = _editor.show<RyPopUpImage>(
+        *uiController(), [this](RyPopUpImage& accepted) { acceptEdit(accepted.drawPanel->drawData()); });
+    dialog->initControllers(dataController(), uiController());
+    dialog->drawPanel->init(_localCopy, node().drawData());
+    dialog->setStructureXML(XML("structure", {XML("label", label())}));
+}
+
+void RyDCImage::acceptEdit(const QString& drawData)
+{
+    if (drawData == node().drawData())
+        return;
+    _backlog.newDrawing = true;
+    const bool isAlive = writeNode<DImage>([drawData](DImage& photo) {
+        photo.setMediaID({});
+        if (!drawData.isEmpty())
+            photo.setDrawData(drawData);
+    });
+    // A reload that began under the open dialog renders the drawing once it has the local copy again.
+    if (isAlive && !_localCopy.isEmpty())
+        renderEdit();
+}
+
+void RyDCImage::renderEdit()
+{
+    stopWork();
+    if (!enter(State::loading))
+        return;
+    _renderer = std::make_unique<RyDrawingTool>();
+    listenForOutcome(*_renderer, this, &RyDCImage::rendered);
+    _renderer->init(_localCopy, node().drawData());
+    _renderer->createEditedBitmap();
+}
+
+void RyDCImage::rendered(const Status& outcome)
+{
+    // The tool reports from within its decoder, so it must outlive this call.
+    RyDrawingTool* tool = _renderer.release();
+    tool->discard();
+    if (outcome)
+        convert(Version::Edited, tool->data(), tool->imageSize());
+    else
+        fail(unreadableMessage, outcome.error());
+}
+
+// A new picture
+
+void RyDCImage::setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture)
+{
+    if (!picture)
+        return;
+    forgetHandedPicture();
+    _handedPicture = std::move(picture);
+    if (!_handedPicture->file().isEmpty())
+        return mediaPromiseImageReady();
+    listenForOutcome(*_handedPicture, this, &RyDCImage::handedOver);
+    stopWork();
+    enter(State::loading);
+}
+
+void RyDCImage::handedOver(const Status& outcome)
+{
+    if (outcome)
+        return mediaPromiseImageReady();
+    forgetHandedPicture();
+    fail(unconvertedMessage, outcome.error());
+}
+
+void RyDCImage::mediaPromiseImageReady()
+{
+    if (!_handedPicture || _handedPicture->file().isEmpty())
+        return;
+    const QString url = storage::urlOf(_handedPicture->file());
+    forgetHandedPicture();
+    _editor.hide();
+    _localCopy.clear();
+    _shown = Version::Local;
+    _backlog = {.node = dataXML(), .newSource = true};
+    const bool isAlive = writeNode<DImage>([url](DImage& photo) {
+        photo.setRootURL(url);
+        photo.setMediaID({});
+    });
+    if (isAlive && childrenReady())
+        load();
+}
+
+void RyDCImage::forgetHandedPicture()
+{
+    if (const auto picture = std::exchange(_handedPicture, nullptr))
+        picture->removeEventListeners(this);
+}
+
+// The node
+
+DImage RyDCImage::node() const
+{
+    return DImage(dataXML());
+}
+
+QString RyDCImage::urlOf(Version version) const
+{
+    const DImage photo = node();
+    return version == Version::Source ? photo.rootURL()
+         : version == Version::Local  ? photo.localURL()
+                                      : photo.editedURL();
+}
+
+bool RyDCImage::hasCopy(Version version) const
+{
+    const QString url = urlOf(version);
+    return url != _backlog.undecodableURL && !ImageCopies::existingFile(url).isEmpty();
+}
+
+QString RyDCImage::storagePath() const
+{
+    return _storagePath ? _storagePath->value() : QString();
+}
+
+} // namespace ry

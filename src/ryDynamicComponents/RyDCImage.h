@@ -1,0 +1,120 @@
+#pragma once
+
+#include "ryClasses/RyDynamicComponent.h"
+#include "ryCommonLibrary/tools/PopUpOpener.h"
+#include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/images/RyImage.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryDynamicComponents/ImageCopies.h"
+
+namespace ry {
+
+class DImage;
+class MediaPromiseImage;
+class RyDrawingTool;
+class RyWorker;
+class ServerRequest;
+
+/// A photo over a `DImage` node. A tap opens it for annotation.
+///
+///     <photo editable="true">
+///         <label>Left door</label>
+///         <imageSize>640x480</imageSize>
+///         <imageStoragePath>storage:/localProcesses/$order.id$/door</imageStoragePath>
+///     </photo>
+///
+/// The picture at `rootURL` is converted once into a local copy of `imageSize`. Each annotated copy is rendered from
+/// that and the whole of `drawData`, and `currentURL` names the file that shows. The node names a copy only once it is
+/// written. Without a storage path the field keeps no copies and cannot be annotated.
+///
+/// Its states are `empty`, `loading`, `normal` and, after a failure, `refresh`. Setting one dispatches `change`.
+class RyDCImage : public RyDynamicComponent {
+public:
+    SkinPart<RyImage> image{this, "image", Required};
+    SkinPart<RyButton> refreshButton{this, "refreshButton", Required};
+    SkinPart<RyIconImage> refreshIcon{this, "refreshIcon"};
+    SkinPart<RyLoadingIndicator> loadingIndicator{this, "loadingIndicator"};
+
+    RyDCImage();
+    ~RyDCImage() override;
+
+    /// A dynamic string, or empty for none. Nothing is loaded again.
+    void setImageStoragePath(const QString& path);
+
+    /// Hands over a new picture, which is taken as soon as its file is there. It replaces the local copy, and the
+    /// annotations of the former picture go with that. Null is ignored.
+    void setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture);
+    /// Takes the picture that was handed over, provided that its file is there.
+    void mediaPromiseImageReady();
+
+    /// False while the picture is on its way or has failed, whatever the rules say.
+    bool valid() const override;
+
+    void setCurrentState(State state) override;
+    void xmlNotification(const XMLChange& change) override;
+    void destroy() override;
+
+protected:
+    void build(const XML& structure) override;
+    void loadValue() override;
+    void partAdded(const Part& part) override;
+
+private:
+    enum class Version { Source, Local, Edited };
+
+    // Those that return a bool give false when a listener has destroyed or deleted the field.
+    bool enter(State state);
+    bool clear();
+    bool saveCurrentURL();
+    void fail(const QString& message, const QString& reason);
+    void stopWork();
+
+    void load();
+    void request(Version version);
+    void answered(Version version);
+    void show(Version version, const QByteArray& picture);
+    void decoded(const Status& outcome);
+
+    void convert(Version version, const QByteArray& picture, const QString& size);
+    void converted(Version version, const QString& url);
+    bool replaceLocalCopy(const QString& url);
+    bool replaceEditedCopy(const QString& url);
+
+    void openEditor();
+    void acceptEdit(const QString& drawData);
+    void renderEdit();
+    void rendered(const Status& outcome);
+
+    void handedOver(const Status& outcome);
+    void forgetHandedPicture();
+
+    DImage node() const;
+    QString urlOf(Version version) const;
+    bool hasCopy(Version version) const;
+    /// Empty when there is none, or while a value that it needs is empty.
+    QString storagePath() const;
+
+    QString _imageSize;
+    std::unique_ptr<DynamicWatcher> _storagePath;
+    std::shared_ptr<MediaPromiseImage> _handedPicture;
+    PopUpOpener _editor;
+
+    QByteArray _localCopy; ///< As last read.
+    Version _shown = Version::Local;
+
+    /// At most one of these is at work.
+    std::unique_ptr<ServerRequest> _request;
+    std::unique_ptr<RyWorker> _converter;
+    std::unique_ptr<RyDrawingTool> _renderer;
+
+    /// What the files of a node still lack. It outlasts a failure and a reload, which then takes it up again.
+    struct Backlog {
+        XML node;
+        bool newSource = false;
+        bool newDrawing = false;
+        QString undecodableURL;
+    };
+    Backlog _backlog;
+};
+
+} // namespace ry

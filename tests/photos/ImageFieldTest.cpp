@@ -1,0 +1,288 @@
+#include "photos/Photos.h"
+#include "ryCommonLibrary/dataStructures/DImage.h"
+#include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryPopUps/RyPopUpImage.h"
+#include "support/FullDisk.h"
+#include "support/LoopbackServer.h"
+#include "support/ScriptedMedia.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace ry::test {
+namespace {
+
+class ImageField : public testing::Test {
+protected:
+    void addField(const QString& rootURL, const QString& storagePath = "storage:/job/door")
+    {
+        photo = DImage(shell->node("door"));
+        if (!rootURL.isEmpty())
+            photo.setRootURL(rootURL);
+        const XML structure("door", {XML("label", "Left door"), XML("imageStoragePath", storagePath)});
+        field = shell->addField<RyDCImage>(photo.xml(), structure.with("editable", "true"), With::height(480));
+    }
+
+    void addLoadedField()
+    {
+        addField(storeFile("source.png", plainPicture(blue)));
+        ASSERT_EQ(outcomeOf(field), State::normal);
+    }
+
+    void openEditor()
+    {
+        shell->click(field);
+        editor = shell->front<RyPopUpImage>();
+        ASSERT_TRUE(editor && waitUntil([this] { return !editor->drawPanel->imageSize().isEmpty(); }));
+    }
+
+    Spot onPhoto(QPointF point) const { return {editor->findElement("drawArea"), point}; }
+    void stroke(QPointF from, QPointF to)
+    {
+        shell->settle();
+        shell->drag(onPhoto(from), onPhoto(to).onStage() - onPhoto(from).onStage());
+    }
+
+    State annotate(qreal y)
+    {
+        openEditor();
+        shell->click(editor->buttonArrow);
+        stroke({100, y}, {500, y});
+        shell->click(editor->buttonClose);
+        return outcomeOf(field);
+    }
+
+    State retry()
+    {
+        shell->ui.closeAllPopUps();
+        shell->click(field->refreshButton);
+        return outcomeOf(field);
+    }
+
+    static QStringList copies() { return QDir(storage::path("job")).entryList({"*.jpg"}); }
+
+    std::optional<Shell> shell{std::in_place};
+    DImage photo;
+    RyDCImage* field = nullptr;
+    RyPopUpImage* editor = nullptr;
+};
+
+TEST_F(ImageField, FiveShapesDrawnByPointerAreInTheJpegAndCanBeEditedAfterARestart)
+{
+    constexpr QRgb red = 0xff0000;
+    const QString processFile = storage::path("job/process.xml");
+    ASSERT_TRUE(shell->data.setDataSave(processFile));
+    addLoadedField();
+    ASSERT_EQ(annotate(40), State::normal);
+    const QString firstCopy = photo.editedURL();
+
+    openEditor();
+    for (const auto& [button, from, to] : {
+             std::tuple{editor->buttonCircle.get(), QPointF(110, 200), QPointF(170, 200)},
+             std::tuple{editor->buttonRect.get(), QPointF(240, 130), QPointF(400, 270)},
+             std::tuple{editor->buttonMeasure.get(), QPointF(100, 420), QPointF(540, 420)},
+         }) {
+        shell->click(button);
+        stroke(from, to);
+    }
+    shell->click(editor->buttonSquare);
+    for (const QPointF corner : {QPointF(460, 130), {600, 150}, {590, 270}, {470, 250}})
+        shell->click(onPhoto(corner));
+    shell->click(editor->buttonClose);
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    shell->saveScreenshot("image-field");
+
+    const QImage saved = pictureAt(photo.currentURL());
+    ASSERT_EQ(saved.size(), QSize(640, 480));
+    for (const QPoint onShape : {QPoint(300, 40), {110, 140}, {320, 130}, {530, 200}, {170, 420}})
+        EXPECT_THAT(saved.pixel(onShape), LooksLike(red)) << onShape.x() << ", " << onShape.y();
+    for (const QPoint beside : {QPoint(300, 85), {110, 200}, {320, 200}, {620, 320}})
+        EXPECT_THAT(saved.pixel(beside), LooksLike(blue)) << beside.x() << ", " << beside.y();
+    EXPECT_THAT(pictureAt(photo.localURL()).pixel(300, 40), LooksLike(blue));
+    EXPECT_EQ(ImageCopies::existingFile(firstCopy), "");
+
+    // The file is read as a crash would leave it, before the shell can save on its way out.
+    const DrawData drawn = DrawData::parse(photo.drawData());
+    const Result<XML> process = XML::parse(*files::read(processFile));
+    ASSERT_TRUE(process);
+    QFile::remove(storage::path("source.png"));
+    shell.emplace();
+    for (const XML& entry : process->child("form").child("door").children())
+        shell->node("door").append(entry);
+    addField({});
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_EQ(field->image->source(), saved);
+
+    openEditor();
+    EXPECT_EQ(DrawData::parse(editor->drawPanel->drawData()), drawn);
+    QStringList types;
+    for (const DrawData::Form& form : drawn.forms)
+        types << form.type;
+    EXPECT_EQ(types, QStringList({"arrow", "circle", "rect", "measure", "square"}));
+
+    shell->click(onPhoto({530, 200}));
+    shell->click(editor->buttonDelete);
+    shell->click(editor->buttonClose);
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(530, 200), LooksLike(blue));
+    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 40), LooksLike(red));
+}
+
+TEST_F(ImageField, AServerPictureIsFetchedOnceAndAgainOnlyForAMissingOrDamagedCopy)
+{
+    LoopbackServer server;
+    addField(server.url("/door.png"));
+    EXPECT_EQ(outcomeOf(field), State::refresh);
+    EXPECT_FALSE(field->valid());
+    EXPECT_EQ(shell->errors().size(), 1);
+
+    server.serve("/door.png", plainPicture(blue));
+    server.takeTargets();
+    EXPECT_EQ(retry(), State::normal);
+    EXPECT_EQ(photo.localURL(), "storage:/job/door.jpg");
+    EXPECT_EQ(photo.currentURL(), photo.localURL());
+    EXPECT_THAT(shell->pixel(field), LooksLike(blue));
+
+    const auto reload = [this] {
+        photo.setRootURL(photo.rootURL());
+        return outcomeOf(field);
+    };
+    EXPECT_EQ(reload(), State::normal);
+    EXPECT_EQ(server.takeTargets().size(), 1);
+
+    QFile::remove(storage::path("job/door.jpg"));
+    EXPECT_EQ(reload(), State::normal);
+    storeFile("job/door.jpg", "damaged");
+    EXPECT_EQ(reload(), State::refresh);
+    EXPECT_EQ(retry(), State::normal);
+    EXPECT_EQ(server.takeTargets().size(), 2);
+}
+
+TEST_F(ImageField, WhatCannotBeShownOrStoredEndsInRefreshWithAMessageAndNamesNoFile)
+{
+    const QTemporaryDir outside;
+    for (const auto& [content, storagePath, message] : {
+             std::tuple{QByteArray(), QString("storage:/job/door"), "ERROR_LOADING_IMAGE"},
+             std::tuple{QByteArray("{no picture"), QString(), "ERROR_LOADING_IMAGE"},
+             std::tuple{QByteArray("no picture"), QString("storage:/job/door"), "ERROR_CONVERTING_IMAGE"},
+             std::tuple{plainPicture(blue), QString("storage:/../door"), "ERROR_CONVERTING_IMAGE"},
+             std::tuple{plainPicture(blue), outside.filePath("a/../door"), "ERROR_CONVERTING_IMAGE"},
+         }) {
+        shell.emplace();
+        addField(storeFile("source.png", content), storagePath);
+        EXPECT_EQ(outcomeOf(field), State::refresh) << storagePath.toStdString();
+        if (!content.isEmpty()) {
+            EXPECT_EQ(shell->errors(), QStringList{message});
+        }
+        EXPECT_EQ(shell->errors().size(), 1);
+        EXPECT_EQ(photo.localURL(), "");
+    }
+    shell->ui.closeAllPopUps();
+    shell->saveScreenshot("image-field-failed");
+}
+
+TEST_F(ImageField, AFailedEditKeepsTheFormerCopyAndIsRenderedOnRetry)
+{
+    addLoadedField();
+    ASSERT_EQ(annotate(100), State::normal);
+    const QString former = photo.editedURL();
+    {
+        const FullDisk disk(1000);
+        EXPECT_EQ(annotate(300), State::refresh);
+    }
+    EXPECT_EQ(photo.editedURL(), former);
+    EXPECT_FALSE(pictureAt(former).isNull());
+
+    EXPECT_EQ(retry(), State::normal);
+    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 300), LooksLike(0xff0000));
+    EXPECT_EQ(copies().size(), 2);
+}
+
+TEST_F(ImageField, AForeignFileNamedInTheNodeIsNeverDeleted)
+{
+    const QTemporaryDir outside;
+    const QString foreign = outside.filePath("holiday.jpg");
+    ASSERT_TRUE(files::replace(foreign, plainPicture(green)));
+    DImage(shell->node("door")).setEditedURL(storage::urlOf(foreign));
+    addField(storeFile("source.png", plainPicture(blue)), storage::urlOf(outside.filePath("door")));
+    ASSERT_EQ(outcomeOf(field), State::normal);
+
+    ASSERT_EQ(annotate(100), State::normal);
+    ASSERT_EQ(annotate(300), State::normal);
+    EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files),
+                testing::ElementsAre("door.jpg", photo.editedURL().section('/', -1), "holiday.jpg"));
+}
+
+TEST_F(ImageField, OnlyAChangedDrawingOfAnEditableFieldWithCopiesIsRendered)
+{
+    addLoadedField();
+    ASSERT_EQ(annotate(100), State::normal);
+    photo.setMediaID("17");
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    const XML before = photo.xml().copy();
+    openEditor();
+    shell->click(editor->buttonClose);
+    openEditor();
+    shell->click(editor->buttonRect);
+    stroke({100, 300}, {200, 400});
+    shell->click(editor->buttonCancel);
+    EXPECT_TRUE(photo.xml().hasSameContent(before));
+
+    field->setEditable(false);
+    shell->click(field);
+    EXPECT_FALSE(shell->front());
+
+    shell.emplace();
+    addField(storage::path("source.png"), "storage:/$form.missing$/door");
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_EQ(photo.currentURL(), photo.rootURL());
+    shell->click(field);
+    EXPECT_FALSE(shell->front());
+}
+
+TEST_F(ImageField, AHandedPictureReplacesTheCopiesOnlyOnceItHasConverted)
+{
+    addLoadedField();
+    ASSERT_EQ(annotate(100), State::normal);
+    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream("no picture")));
+    EXPECT_EQ(outcomeOf(field), State::refresh);
+    EXPECT_EQ(retry(), State::normal);
+    EXPECT_EQ(photo.currentURL(), photo.editedURL());
+
+    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(green))));
+    EXPECT_FALSE(field->valid());
+    EXPECT_EQ(outcomeOf(field), State::normal);
+    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 100), LooksLike(green));
+    EXPECT_EQ(photo.drawData(), "");
+    EXPECT_EQ(copies(), QStringList{"door.jpg"});
+}
+
+TEST_F(ImageField, NamesWithReservedCharactersLoad)
+{
+    shell->node("order", "$a #1 50% +b$");
+    addField(storeFile("$a #1 %41 +b$.png", plainPicture(blue)), "storage:/job/$form.order$");
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    ASSERT_EQ(annotate(100), State::normal);
+    EXPECT_THAT(copies(), testing::Contains("$a #1 50% +b$.jpg"));
+}
+
+TEST_F(ImageField, AListenerMayDeleteTheFieldAtAnyChange)
+{
+    addLoadedField();
+    field->discard();
+    for (int fatalChange = 1; fatalChange <= 4; ++fatalChange) {
+        QFile::remove(storage::path("job/door.jpg"));
+        addField({});
+        const Weak<RyDCImage> alive = field;
+        field->addEventListener(Event::CHANGE, field, [this, left = fatalChange]() mutable {
+            if (--left == 0)
+                delete field;
+        });
+        photo.setRootURL(photo.rootURL());
+        ASSERT_TRUE(waitUntil([&] { return !alive; })) << fatalChange;
+    }
+    EXPECT_EQ(shell->errors(), QStringList());
+}
+
+} // namespace
+} // namespace ry::test
