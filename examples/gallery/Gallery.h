@@ -4,6 +4,7 @@
 
 namespace ry {
 class DataController;
+class Panel;
 class RyButton;
 class RyButtonGrid;
 class RyModuleViewContainer;
@@ -13,7 +14,6 @@ class UIController;
 
 namespace ry::gallery {
 
-class Panel;
 
 /// The window: a bar with the switches for skin, language and touch, a menu of the sections, and the chosen one's page.
 /// It runs on the application's own controllers, so the switches load real packages from the storage directory.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Panel.h"
+#include "ryComponents/theming/Panel.h"
 #include "Section.h"
 #include "ryComponents/text/RyLabel.h"
 #include "ryToolkit/display/With.h"

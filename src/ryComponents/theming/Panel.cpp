@@ -1,9 +1,9 @@
-#include "Panel.h"
+#include "ryComponents/theming/Panel.h"
 
 #include "ryToolkit/display/With.h"
 #include "ryToolkit/graphics/Rect.h"
 
-namespace ry::gallery {
+namespace ry {
 
 namespace {
 
@@ -23,4 +23,4 @@ void Panel::layOut(QSizeF size)
     Themed::layOut(size);
 }
 
-} // namespace ry::gallery
+} // namespace ry

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "ryComponents/theming/Themed.h"
+#include "ryToolkit/layout/Group.h"
 
 namespace ry {
-class Rect;
-}
 
-namespace ry::gallery {
+class Rect;
 
 /// A group on a face in the theme's colour for the style `dynamicOverlayColor`.
 class Panel : public Themed<Group> {
@@ -22,4 +21,4 @@ private:
     Rect* _face;
 };
 
-} // namespace ry::gallery
+} // namespace ry
