@@ -14,7 +14,6 @@ class UIController;
 
 namespace ry::gallery {
 
-
 /// The window: a bar with the switches for skin, language and touch, a menu of the sections, and the chosen one's page.
 /// It runs on the application's own controllers, so the switches load real packages from the storage directory.
 class Gallery : public Stage {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ryComponents/theming/Panel.h"
 #include "Section.h"
 #include "ryComponents/text/RyLabel.h"
+#include "ryComponents/theming/Panel.h"
 #include "ryToolkit/display/With.h"
 #include "ryToolkit/layout/TileGroup.h"
 #include "ryToolkit/layout/VGroup.h"

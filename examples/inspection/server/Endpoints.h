@@ -10,6 +10,10 @@ namespace inspection {
 
 /// What the shell needs to start: an answer at the root, the resolution endpoint and the files of the site.
 void addResourceEndpoints(httplib::Server& server, const QString& site);
+/// The lists under `/api`: makes, the models of a make, the fleet and a vehicle's service history.
+void addVehicleEndpoints(httplib::Server& server);
+/// `POST /api/reports`, which keeps the files of each report in a numbered folder of the inbox.
+void addReportEndpoints(httplib::Server& server, const QString& inbox);
 
 /// Sends the object with `success` set to true.
 void answer(httplib::Response& response, QJsonObject object);

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     options.addOptions({
         {"port", "The port to listen on; 0 takes a free one.", "number", "0"},
         {"site", "The folder that holds each resource under its online path.", "folder", DEFAULT_SITE},
+        {"inbox", "The folder that keeps the reports that come in.", "folder", DEFAULT_INBOX},
         {"certificate", "Where the certificate (.pem) and its key (.key) are.", "stem", DEFAULT_CERTIFICATE},
     });
     options.process(application);
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
         print(std::to_string(response.status) + ' ' + request.method + ' ' + request.path);
     });
     inspection::addResourceEndpoints(server, options.value("site"));
+    inspection::addVehicleEndpoints(server);
+    inspection::addReportEndpoints(server, options.value("inbox"));
 
     bool isPort = false;
     int port = options.value("port").toUShort(&isPort);

@@ -1,0 +1,75 @@
+#include "MenuBarView.h"
+
+#include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/theming/Panel.h"
+#include "ryToolkit/display/With.h"
+#include "ryToolkit/layout/HGroup.h"
+#include "ryToolkit/layout/VGroup.h"
+
+using namespace ry;
+
+namespace inspection {
+namespace {
+
+constexpr qreal widthForOneRow = 900;
+constexpr qreal tabsWidth = 480;
+constexpr qreal buttonSide = 42;
+
+} // namespace
+
+MenuBarView::MenuBarView()
+{
+    auto* panel = add<Panel>(With::fullWidth, Style::dynamicOverlayColor("panelColorBackground"));
+    _rows = panel->add<VGroup>(With::fullWidth, With::padding(10, 8), With::gap(4), Style::dynamicFontSize(21));
+
+    auto* top = _rows->add<HGroup>(With::fullWidth, With::align(VerticalAlign::Middle));
+    const auto onPanel = Style::dynamicColor("panelColorFont");
+    top->add<RyLabel>(With::text("Qelvo"), onPanel, With::padding(8, 0, 0, 0), Style::dynamicFontSize(30),
+                      Style::fontWeight(FontWeight::Bold));
+    _title =
+        top->add<RyLabel>("appTitle", onPanel, With::alpha(0.7), With::padding(2, 5, 0, 0), Style::translation(true));
+    _middle = top->add<Group>(With::fullWidth, With::minWidth(0));
+    _tools = top->add<HGroup>(With::gap(2));
+    _tabs = _rows->add<HGroup>(With::fullWidth, With::gap(4));
+}
+
+void MenuBarView::setTitle(const QString& title)
+{
+    _title->setText(title);
+}
+
+RyButton& MenuBarView::addTab(const QString& id, const QString& icon, const QString& label)
+{
+    RyButton& tab = addButton(*_tabs, id, icon);
+    configure(tab, With::fullWidth, With::label(label));
+    return tab;
+}
+
+RyButton& MenuBarView::addTool(const QString& id, const QString& icon)
+{
+    return addButton(*_tools, id, icon);
+}
+
+RyButton& MenuBarView::addButton(Group& row, const QString& id, const QString& icon)
+{
+    // It blends into the bar until it is chosen.
+    auto* button = row.add<RyButton>(
+        id, With::minWidth(buttonSide), With::minHeight(buttonSide), Style::dynamicIcon(icon), Style::translation(true),
+        Style::dynamicColorUp("panelColorBackground"), Style::dynamicColorBorder("panelColorBackground"),
+        Style::dynamicColor("panelColorFont"), Style::dynamicColorContentDown("buttonColor2Content"));
+    applyTheme(*button);
+    return *button;
+}
+
+void MenuBarView::layOut(QSizeF size)
+{
+    const bool oneRow = size.width() >= widthForOneRow;
+    if (Group* place = oneRow ? _middle : _rows; _tabs->parentElement() != place) {
+        place->addElement(_tabs);
+        _tabs->setMaxWidth(oneRow ? tabsWidth : widthForOneRow);
+        _tabs->setHorizontalCenter(0);
+    }
+    RyModuleView::layOut(size);
+}
+
+} // namespace inspection
