@@ -1,5 +1,7 @@
 #include "ryPlatform/xml/XMLNames.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 
 namespace ry::xmlNames {
@@ -21,8 +23,12 @@ bool beginsWithCode(QStringView text)
 
 bool canBeginName(QChar c)
 {
-    constexpr char16_t firstAccentedLetter = u'À';
-    return c == u'_' || (c.isLetter() && (c <= u'z' || c >= firstAccentedLetter));
+    if (c <= u'z')
+        return c == u'_' || c.isLetter();
+
+    // XML fixed its letters when Unicode had far fewer, and only the reader knows that list.
+    QXmlStreamReader reader(QStringLiteral("<%1/>").arg(c));
+    return c.isLetter() && reader.readNextStartElement() && !reader.hasError();
 }
 
 bool canStand(QStringView name, qsizetype index)
