@@ -2,10 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs the packages of packages.txt that this machine lacks.
+# install_packages [PACKAGE...] installs what this machine lacks of these and of packages.txt.
 install_packages() {
     local package missing=() as_root=()
-    for package in $(grep -v '^#' packages.txt); do
+    for package in $(grep -v '^#' packages.txt) "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]} > 0)) || return 0

@@ -21,7 +21,10 @@ QByteArray zipOf(const std::vector<ZipEntry>& entries)
     for (const auto& [name, content] : entries) {
         zip_source_t* source = zip_source_buffer(archive, content.constData(), content.size(), 0);
         const zip_int64_t index = zip_file_add(archive, name.toUtf8(), source, ZIP_FL_ENC_UTF_8);
-        zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+        if (index < 0)
+            zip_source_free(source);
+        else
+            zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
     }
     zip_close(archive);
     return *files::read(path);
