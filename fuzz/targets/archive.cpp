@@ -18,7 +18,8 @@ public:
     {
         require(QDir().mkpath(destination()) && QDir().mkpath(path("target2"))
                     && files::replace(path("victim"), untouched) && QFile::link("../target2", path("target/folderLink"))
-                    && QFile::link("../victim", path("target/fileLink")) && QFile::link("../new", path("target/deadLink")),
+                    && QFile::link("../victim", path("target/fileLink"))
+                    && QFile::link("../new", path("target/deadLink")),
                 "the surroundings can be made");
         _before = outside();
     }
@@ -66,7 +67,8 @@ QByteArray archiveNaming(QByteArrayView lines)
 
 void archive(QByteArrayView input)
 {
-    const Result<ZipArchive> zip = ZipArchive::fromBytes(input.startsWith("PK") ? input.toByteArray() : archiveNaming(input));
+    const Result<ZipArchive> zip =
+        ZipArchive::fromBytes(input.startsWith("PK") ? input.toByteArray() : archiveNaming(input));
     if (!zip)
         return;
 

@@ -60,7 +60,8 @@ std::optional<bool> ourVerdict(const QString& pattern, const QString& text)
 {
     static bool traced;
     traced = false;
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { traced = true; });
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { traced = true; });
     const bool matches = RegExp(pattern).test(text);
     qInstallMessageHandler(previous);
     require(!(traced && matches), "a pattern that fails gives false");

@@ -33,7 +33,8 @@ void exif(QByteArrayView input)
     const QByteArray comment = segment("\xFF\xFE", input);
     require(angleOf(start + comment) == 0, "a block inside another segment is not read");
     if (input.startsWith(start))
-        require(angleOf(start + comment + input.sliced(start.size()).toByteArray()) == angle, "other segments are passed over");
+        require(angleOf(start + comment + input.sliced(start.size()).toByteArray()) == angle,
+                "other segments are passed over");
 
     // With a sound frame round it, the input reaches the directory at once.
     angleOf(start + segment("\xFF\xE1", QByteArray("Exif\0\0", 6).append(input)));

@@ -10,8 +10,8 @@ namespace {
 TEST(Fuzzing, EverySeedAndEveryEarlierFindKeepsThePromisesOfItsTarget)
 {
     const std::map<QString, void (*)(QByteArrayView)> targets{
-        {"archive", fuzz::archive}, {"drawing", fuzz::drawing}, {"dynamicString", fuzz::dynamicString},
-        {"exif", fuzz::exif}, {"languagePack", fuzz::languagePack}, {"serverAnswer", fuzz::serverAnswer},
+        {"archive", fuzz::archive}, {"drawing", fuzz::drawing},           {"dynamicString", fuzz::dynamicString},
+        {"exif", fuzz::exif},       {"languagePack", fuzz::languagePack}, {"serverAnswer", fuzz::serverAnswer},
         {"xml", fuzz::xml},
     };
     const QFileInfoList folders = QDir(QELVO_FUZZ_INPUTS).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -19,7 +19,8 @@ TEST(Fuzzing, EverySeedAndEveryEarlierFindKeepsThePromisesOfItsTarget)
 
     for (const QFileInfo& folder : folders) {
         for (const QFileInfo& input : QDir(folder.filePath()).entryInfoList(QDir::Files))
-            EXPECT_NO_THROW(targets.at(folder.fileName())(*files::read(input.filePath()))) << qPrintable(input.filePath());
+            EXPECT_NO_THROW(targets.at(folder.fileName())(*files::read(input.filePath())))
+                << qPrintable(input.filePath());
     }
 }
 

@@ -103,4 +103,12 @@ void XMLMultipleNotifier::resetDataNodes(const XML& root)
     }
 }
 
+int XMLMultipleNotifier::watchCount()
+{
+    std::size_t count = 0;
+    for (const auto& [serial, entry] : registry().inOrder)
+        count += entry->listeners.size();
+    return static_cast<int>(count);
+}
+
 } // namespace ry

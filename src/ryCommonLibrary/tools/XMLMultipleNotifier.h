@@ -16,6 +16,9 @@ public:
 
     /// Makes every reference of every dynamic string walk its path again, from this root.
     static void resetDataNodes(const XML& root);
+
+    /// How many watches all listeners hold, for finding leaks.
+    static int watchCount();
 };
 
 } // namespace ry
