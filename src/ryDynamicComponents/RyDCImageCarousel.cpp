@@ -146,6 +146,14 @@ void RyDCImageCarousel::loadPages()
     showPage(0);
 }
 
+void RyDCImageCarousel::addPicture(std::shared_ptr<MediaPromiseImage> picture)
+{
+    if (!dataXML() || !dataController() || currentImageCount() >= _maxImages)
+        return;
+    dropPreloadedPage();
+    addPage(XML("image"), numberForNewPicture(), std::move(picture));
+}
+
 bool RyDCImageCarousel::addPage(const XML& node, int number, std::shared_ptr<MediaPromiseImage> picture)
 {
     const XML structure = pageStructure();
@@ -242,8 +250,7 @@ void RyDCImageCarousel::choosePicture()
     if (!dataController() || !uiController())
         return;
     auto* dialog = _sourceDialog.show<RyPopUpImageSelection>(*uiController(), [this](RyPopUpImageSelection& source) {
-        dropPreloadedPage();
-        addPage(XML("image"), numberForNewPicture(), source.mediaPromiseImage);
+        addPicture(source.mediaPromiseImage);
     });
     dialog->initControllers(dataController(), uiController());
     dialog->setStructureXML(XML("structure", {XML("label", label()), XML("imageSize", _imageSize),

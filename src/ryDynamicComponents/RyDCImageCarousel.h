@@ -39,6 +39,10 @@ public:
 
     int currentImageCount() const { return static_cast<int>(_pages.size()); }
 
+    /// Adds a page for the picture and shows it, as the source dialog's result does. A carousel that is full or not yet
+    /// built ignores it.
+    void addPicture(std::shared_ptr<MediaPromiseImage> picture);
+
     /// Shows the picture at the URL, which is no page and in no node, until a page is added or the next build. It sets
     /// `maxImages` to 1. The carousel must have its skin.
     void preloadImage(IDataController* dataController, IUIController* uiController, const QString& url);
