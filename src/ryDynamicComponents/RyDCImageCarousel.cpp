@@ -249,9 +249,8 @@ void RyDCImageCarousel::choosePicture()
 {
     if (!dataController() || !uiController())
         return;
-    auto* dialog = _sourceDialog.show<RyPopUpImageSelection>(*uiController(), [this](RyPopUpImageSelection& source) {
-        addPicture(source.mediaPromiseImage);
-    });
+    auto* dialog = _sourceDialog.show<RyPopUpImageSelection>(
+        *uiController(), [this](RyPopUpImageSelection& source) { addPicture(source.mediaPromiseImage); });
     dialog->initControllers(dataController(), uiController());
     dialog->setStructureXML(XML("structure", {XML("label", label()), XML("imageSize", _imageSize),
                                               flagNode("localImagesAllowed", _localImagesAllowed),

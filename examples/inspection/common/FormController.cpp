@@ -24,7 +24,8 @@ struct Row {
     XML structure;
 };
 
-constexpr qreal areaHeight = 120;
+constexpr qreal areaHeight = 150;
+constexpr qreal buttonHeight = 44;
 
 /// Null for a type that is no field.
 RyDynamicComponent* addField(Group& card, const QString& type)
@@ -86,7 +87,7 @@ void FormController::addRow(Group& card, const XML& structure)
         card.add<ServerTable>(structure.name(), With::fullWidth, With::padding(10, 5))
             ->init(*dataController, *uiController, createNode(structure.name(), /*noSave=*/true), structure);
     } else if (type == u"search") {
-        addButton(card, structure).addEventListener(MouseEvent::CLICK, this, [this, structure] { search(structure); });
+        addButton(card, structure, [this, structure] { search(structure); });
     } else {
         uiController->showError("ERROR_UNKNOWN_FIELD " + structure.name());
     }
@@ -109,11 +110,11 @@ void FormController::bind(RyDynamicComponent& field, const XML& node, const XML&
     field.init(dataController, uiController, node, applied);
 }
 
-RyButton& FormController::addButton(Group& card, const XML& structure)
+void FormController::addButton(Group& card, const XML& structure, std::function<void()> onClick)
 {
     auto* button =
         card.add<HGroup>(With::fullWidth, With::padding(10, 6))
-            ->add<RyButton>(structure.name(), With::fullWidth, With::minHeight(42), Style::translation(true),
+            ->add<RyButton>(structure.name(), With::fullWidth, With::minHeight(buttonHeight), Style::translation(true),
                             With::label(structure.attribute("label")), Style::dynamicIcon(structure.attribute("icon")));
     if (structure.flag("primary")) {
         DisplayObject::configure(
@@ -121,7 +122,7 @@ RyButton& FormController::addButton(Group& card, const XML& structure)
             Style::dynamicColorBorder("buttonColor2Border"), Style::dynamicColorDown("buttonColor2Down"),
             Style::dynamicColorBorderDown("buttonColor2BorderDown"));
     }
-    return *button;
+    button->addEventListener(MouseEvent::CLICK, this, std::move(onClick));
 }
 
 void FormController::destroy()

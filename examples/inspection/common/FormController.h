@@ -6,7 +6,6 @@
 
 namespace ry {
 class Group;
-class RyButton;
 class RyDynamicComponent;
 } // namespace ry
 
@@ -33,7 +32,7 @@ protected:
     /// Binds a field that is in its card already, and lets it count toward `valid`.
     void bind(ry::RyDynamicComponent& field, const ry::XML& node, const ry::XML& structure);
     /// A row with one button, made from the attributes `label`, `icon` and `primary`.
-    ry::RyButton& addButton(ry::Group& card, const ry::XML& structure);
+    void addButton(ry::Group& card, const ry::XML& structure, std::function<void()> onClick);
 
 private:
     void xmlNotification(const ry::XMLChange& change) override;

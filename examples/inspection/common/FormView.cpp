@@ -21,7 +21,7 @@ constexpr qreal cardRadius = 10;
 
 FormView::FormView()
 {
-    setStyle(Style::dynamicFontSize, 21);
+    setStyle(Style::dynamicFontSize, 22);
     auto* desk = add<Panel>(With::edges(0), Style::dynamicOverlayColor("popUpAreaColor"));
     auto* scroller = desk->add<RyScroller>("screenScroller", With::edges(0), Style::dynamicScrollbarSize(24),
                                            Style::horizontalScrollPolicy(ScrollPolicy::Off));
@@ -43,7 +43,7 @@ Group& FormView::addCard(Group& column, const QString& id, const QString& title)
 
     auto* rows = card->add<VGroup>(With::fullWidth, With::padding(6, 12), With::gap(0));
     rows->add<RyLabel>(With::text(title), With::fullWidth, With::padding(10, 2, 10, 8), Style::translation(true),
-                       Style::dynamicFontSize(25), Style::fontWeight(FontWeight::Bold));
+                       Style::dynamicFontSize(26), Style::fontWeight(FontWeight::Bold));
     applyTheme(*card);
     return *rows;
 }

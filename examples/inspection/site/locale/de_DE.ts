@@ -83,9 +83,8 @@
 
     <!-- Sending -->
     <message><source>REPORT</source><translation>Bericht</translation></message>
-    <message><source>VEHICLE_DATA</source><translation>Fahrzeugdaten</translation></message>
-    <message><source>COMPLETE</source><translation>Vollständig</translation></message>
-    <message><source>INCOMPLETE</source><translation>Unvollständig</translation></message>
+    <message><source>VEHICLE_DONE</source><translation>Fahrzeug erfasst</translation></message>
+    <message><source>CONDITION_DONE</source><translation>Zustand erfasst</translation></message>
     <message><source>RECEIPT</source><translation>Eingangsnummer</translation></message>
     <message><source>SEND</source><translation>Bericht senden</translation></message>
     <message><source>SENDING</source><translation>Bericht wird gesendet</translation></message>

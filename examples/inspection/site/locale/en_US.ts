@@ -83,9 +83,8 @@
 
     <!-- Sending -->
     <message><source>REPORT</source><translation>Report</translation></message>
-    <message><source>VEHICLE_DATA</source><translation>Vehicle data</translation></message>
-    <message><source>COMPLETE</source><translation>Complete</translation></message>
-    <message><source>INCOMPLETE</source><translation>Incomplete</translation></message>
+    <message><source>VEHICLE_DONE</source><translation>Vehicle complete</translation></message>
+    <message><source>CONDITION_DONE</source><translation>Condition complete</translation></message>
     <message><source>RECEIPT</source><translation>Receipt number</translation></message>
     <message><source>SEND</source><translation>Send the report</translation></message>
     <message><source>SENDING</source><translation>Sending the report</translation></message>
