@@ -27,6 +27,13 @@ public:
         setTransformOrigin(TopLeft);
     }
 
+    /// Where the desktop has no file dialog, Qt lays one of its own over the window's content.
+    bool isCovered() const
+    {
+        return std::ranges::any_of(parentItem()->childItems(),
+                                   [this](const QQuickItem* item) { return item != this && item->isVisible(); });
+    }
+
 protected:
     void updatePolish() override { _stage.validateNow(); }
 
@@ -212,6 +219,8 @@ void Stage::tick()
 
 bool Stage::handleWindowEvent(QEvent& event)
 {
+    if (event.isInputEvent() && _parts->root.isCovered())
+        return false;
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
