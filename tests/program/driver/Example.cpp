@@ -1,0 +1,54 @@
+#include "Example.h"
+
+#include "ryPlatform/translation/TranslationManager.h"
+#include "support/Testing.h"
+
+namespace ry::test {
+
+void enterText(Program& app, const Program::Path& field, const QString& text)
+{
+    app.click(field + Program::Path{"itemInput"});
+    app.scrollTo({"RyPopUpKeyboard", "buttonClose"});
+    app.press("ctrl+a");
+    app.type(text);
+    app.click({"RyPopUpKeyboard", "buttonClose"});
+}
+
+void enterDomain(Program& app, const QString& domain)
+{
+    enterText(app, {"RyPopUpAutorisation", "url"}, domain);
+    app.click({"RyPopUpAutorisation", "buttonClose"});
+}
+
+void dismissError(Program& app, const QString& key)
+{
+    app.waitFor({"RyPopUpError"});
+    EXPECT_EQ(app.texts({"RyPopUpError", "message"}), QStringList{TranslationManager::instance().translate(key)});
+    app.click({"RyPopUpError", "buttonCancel"});
+}
+
+void agreeToStartOffline(Program& app)
+{
+    dismissError(app, "ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
+    app.waitFor({"RyPopUpOK", "USERMESSAGE_START_OFFLINE_LABEL"});
+    app.click({"RyPopUpOK", "buttonClose"});
+}
+
+void waitForModules(Program& app)
+{
+    app.waitFor({"menuBarContainer", "menu_vehicle"});
+    app.waitFor({"infoBarContainer", "connectionState"});
+    app.waitFor(firstScreen);
+    app.waitUntilGone({"mainContainer", "RyLoadingIndicator"});
+    EXPECT_EQ(app.texts({"popUpContainer"}), QStringList());
+}
+
+void install(const QString& domain)
+{
+    Program app;
+    enterDomain(app, domain);
+    waitForModules(app);
+    EXPECT_TRUE(app.terminate());
+}
+
+} // namespace ry::test
