@@ -14,7 +14,7 @@ class SoftButtonSkin : public ButtonSkinBase {
 public:
     SoftButtonSkin()
     {
-        constexpr qreal radius = 12;
+        constexpr qreal radius = 8;
         auto* face = add<Rect>("bg", With::edges(0), With::radius(radius));
         auto* border = add<Rect>("border", With::edges(0), With::radius(radius));
         addContent(*face, *border);

@@ -188,8 +188,8 @@ void FormController::search(const XML& structure)
 
 void FormController::setValue(const QString& field, const QString& value)
 {
-    if (auto* choice = dynamic_cast<RyDCComboBox*>(view()->findElement(field)))
-        choice->selectItem(value);
+    if (auto* choice = dynamic_cast<ServerChoice*>(view()->findElement(field)))
+        choice->choose(value);
     else
         createNode(field).setText(value);
 }

@@ -18,7 +18,7 @@
     <message><source>MAKE</source><translation>Marke</translation></message>
     <message><source>MODEL</source><translation>Modell</translation></message>
     <message><source>FIRST_REGISTRATION</source><translation>Erstzulassung</translation></message>
-    <message><source>REGISTERED</source><translation>Zulassung</translation></message>
+    <message><source>REGISTERED</source><translation>EZ</translation></message>
     <message><source>MILEAGE</source><translation>Kilometerstand</translation></message>
     <message><source>APPOINTMENT</source><translation>Termin</translation></message>
     <message><source>INSPECTOR</source><translation>Geprüft von</translation></message>
