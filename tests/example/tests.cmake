@@ -1,0 +1,3 @@
+set(server ${PROJECT_SOURCE_DIR}/examples/inspection/server)
+target_sources(test_example PRIVATE ${server}/Answers.cpp ${server}/ReportEndpoints.cpp)
+target_link_libraries(test_example PRIVATE inspection_common)
