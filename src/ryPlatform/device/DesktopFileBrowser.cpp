@@ -25,6 +25,9 @@ void DesktopFileBrowser::browseForOpen(const Filter& filter)
 {
     QWindow* window = applicationWindow();
     if (window && !_dialog) {
+        // In its default style Qt Quick's dialog shows the selected file in white on pale blue.
+        if (constexpr char style[] = "QT_QUICK_CONTROLS_STYLE"; !qEnvironmentVariableIsSet(style))
+            qputenv(style, "Basic");
         _dialog = createDesktopService("QtQuick.Dialogs", "FileDialog", window);
         if (_dialog) {
             // The dialog's class is private to Qt, so its signals can only be named.

@@ -6,6 +6,7 @@
 #include "ryToolkit/display/Validator.h"
 #include "ryToolkit/events/KeyboardEvent.h"
 #include "ryToolkit/stage/HitTest.h"
+#include "ryToolkit/stage/NativeInput.h"
 #include "ryToolkit/stage/PointerRouter.h"
 #include "ryToolkit/stage/Renderer.h"
 
@@ -91,6 +92,7 @@ struct Stage::Parts {
     int densityClass = Device::current().densityClass();
     bool isFrameRequested = false;
     bool isValidating = false;
+    bool isPointerNative = false;
 };
 
 Stage::Stage()
@@ -231,8 +233,20 @@ bool Stage::handleWindowEvent(QEvent& event)
             callLater(this, [this] { validateNow(); });
         return false;
     default:
-        return _parts->router.handle(event);
+        return routePointer(event);
     }
+}
+
+/// Returns false for an event that Qt must still deliver. A press decides that for its whole gesture.
+bool Stage::routePointer(QEvent& event)
+{
+    if (event.isPointerEvent() && !isPointerDown()) {
+        const QList<QEventPoint>& points = static_cast<QPointerEvent&>(event).points();
+        _parts->isPointerNative = !points.isEmpty()
+            && dynamic_cast<NativeInput*>(elementUnder(points.first().position() / _parts->root.scale()));
+    }
+    const bool isNative = _parts->isPointerNative;
+    return _parts->router.handle(event) && !isNative;
 }
 
 DisplayObject* Stage::elementUnder(QPointF stagePoint)

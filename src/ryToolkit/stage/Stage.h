@@ -58,6 +58,7 @@ private:
     void requestFrame();
     void fitWindow();
     bool handleWindowEvent(QEvent& event);
+    bool routePointer(QEvent& event);
     bool routeKey(QKeyEvent& event);
     bool moveFocus(bool backwards);
     void addFloating(DisplayObject& element);

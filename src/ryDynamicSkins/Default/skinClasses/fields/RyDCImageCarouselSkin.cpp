@@ -16,15 +16,6 @@ constexpr qreal emptyIconAlpha = 0.35;
 /// The same for every page, so that paging moves nothing else on the form.
 constexpr QSizeF preferredPageSize(320, 240);
 
-void turnIcon(RyButton& button)
-{
-    const auto turn = [&button] {
-        if (button.buttonIcon)
-            button.buttonIcon->setIconRotation(180);
-    };
-    button.addEventListener(RyButton::SKIN_CLASS_UPDATED, &button, turn);
-}
-
 } // namespace
 
 RyDCImageCarouselSkin::RyDCImageCarouselSkin()
@@ -38,7 +29,7 @@ RyDCImageCarouselSkin::RyDCImageCarouselSkin()
           add<RyButton>("buttonDelete", With::left(buttonInset), With::bottom(buttonInset),
                         Style::dynamicIcon("UI_Delete")),
           add<RyButton>("buttonPrev", With::left(buttonInset), With::verticalCenter(0),
-                        Style::dynamicIcon("Pager_Arrow"), turnIcon),
+                        Style::dynamicIcon("Pager_Arrow"), Style::iconRotation(180)),
           add<RyButton>("buttonNext", With::right(buttonInset), With::verticalCenter(0),
                         Style::dynamicIcon("Pager_Arrow")),
       }
