@@ -109,12 +109,11 @@ private:
         if (!reply.location.isEmpty())
             out.set_header("Location", reply.location.toStdString());
 
-        constexpr char contentType[] = "application/octet-stream";
         if (reply.fault == Fault::None || reply.fault == Fault::Stall) {
-            out.set_content(reply.body.toStdString(), contentType);
+            out.set_content(reply.body.toStdString(), reply.contentType);
             return;
         }
-        out.set_content_provider(reply.body.size(), contentType,
+        out.set_content_provider(reply.body.size(), reply.contentType,
                                  [this, reply, releases](size_t offset, size_t rest, httplib::DataSink& sink) {
                                      if (offset == 0)
                                          return sink.write(reply.body.data(), (rest + 1) / 2);

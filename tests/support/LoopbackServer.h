@@ -33,6 +33,7 @@ public:
         int status = 200;
         Fault fault = Fault::None;
         QString location; ///< Where a redirection leads.
+        std::string contentType = "application/octet-stream";
     };
 
     struct FormField {

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalMapper>
 
 namespace ry {
 namespace {
@@ -69,6 +70,16 @@ QVariant QmlItem::get(const char* property) const
 void QmlItem::set(const char* property, const QVariant& value)
 {
     _item->setProperty(property, value);
+}
+
+std::unique_ptr<QObject> QmlItem::onSignal(const char* signal, std::function<void()> function) const
+{
+    // The item's class is private, so its signals are known by name only, and those reach a lambda through a mapper.
+    auto mapper = std::make_unique<QSignalMapper>();
+    mapper->setMapping(_item.get(), 0);
+    QObject::connect(_item.get(), signal, mapper.get(), SLOT(map()));
+    QObject::connect(mapper.get(), &QSignalMapper::mappedInt, std::move(function));
+    return mapper;
 }
 
 } // namespace ry

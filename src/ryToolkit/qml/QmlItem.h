@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QQmlComponent;
@@ -29,6 +30,8 @@ protected:
 
     QVariant get(const char* property) const;
     void set(const char* property, const QVariant& value);
+    /// Calls the function for a signal, given as `SIGNAL(...)`, for as long as the result lives.
+    [[nodiscard]] std::unique_ptr<QObject> onSignal(const char* signal, std::function<void()> function) const;
 
 private:
     std::unique_ptr<QQuickItem> _item;

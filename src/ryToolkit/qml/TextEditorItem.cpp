@@ -4,7 +4,6 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QScopedValueRollback>
-#include <QSignalMapper>
 #include <QTextDocument>
 
 namespace ry {
@@ -55,18 +54,13 @@ TextEditorItem::~TextEditorItem() = default;
 
 void TextEditorItem::connectSignals()
 {
-    // The item's class is private, so its signals are known by name only, and those reach a lambda through a mapper.
     const auto relay = [this](const char* signal, bool isEdit) {
-        auto mapper = std::make_unique<QSignalMapper>();
-        mapper->setMapping(&item(), 0);
-        QObject::connect(&item(), signal, mapper.get(), SLOT(map()));
-        QObject::connect(mapper.get(), &QSignalMapper::mappedInt, [this, isEdit] {
+        return onSignal(signal, [this, isEdit] {
             if (_quiet)
                 return;
             _edited = _edited || isEdit;
             _onInput();
         });
-        return mapper;
     };
     _textSignals = relay(SIGNAL(textChanged()), true);
     _caretSignals = relay(SIGNAL(cursorPositionChanged()), false);

@@ -10,7 +10,6 @@
 
 class QFont;
 class QKeyEvent;
-class QSignalMapper;
 
 namespace ry {
 
@@ -65,8 +64,8 @@ private:
 
     Lines _lines;
     std::function<void()> _onInput;
-    std::unique_ptr<QSignalMapper> _textSignals;
-    std::unique_ptr<QSignalMapper> _caretSignals;
+    std::unique_ptr<QObject> _textSignals;
+    std::unique_ptr<QObject> _caretSignals;
     QString _crLfText; ///< The text while it has CR LF line ends, else empty.
     bool _quiet = false;
     bool _edited = false;

@@ -1,0 +1,162 @@
+#include "ryToolkit/controls/WebView.h"
+
+#include "ryPlatform/events/CallLater.h"
+#include "ryPlatform/events/ErrorEvent.h"
+#include "ryToolkit/display/Surface.h"
+#include "ryToolkit/events/MouseEvent.h"
+#include "ryToolkit/qml/WebViewItem.h"
+
+#include <QPainter>
+#include <QUrl>
+
+namespace ry {
+namespace {
+
+using Step = WebViewItem::Step;
+
+void dispatchStep(WebView& view, Step step, const QString& text)
+{
+    switch (step) {
+    case Step::Started:
+        view.dispatchEvent(LocationChangeEvent(LocationChangeEvent::LOCATION_CHANGING, text));
+        break;
+    case Step::Moved:
+        view.dispatchEvent(LocationChangeEvent(LocationChangeEvent::LOCATION_CHANGE, text));
+        break;
+    case Step::Succeeded:
+        view.dispatchEvent(Event::COMPLETE);
+        break;
+    case Step::Failed:
+        view.dispatchEvent(ErrorEvent(text));
+        break;
+    }
+}
+
+/// A listener may delete the view, which the engine would not survive in the middle of a call.
+void report(WebView& view, Step step, const QString& text)
+{
+    callLater(&view, [&view, step, text] { dispatchStep(view, step, text); });
+}
+
+} // namespace
+
+WebView::WebView()
+{
+    setFocusEnabled(true);
+    addEventListener(DisplayEvent::FOCUS_IN, this, &WebView::passFocusOn);
+    addEventListener(DisplayEvent::FOCUS_OUT, this, &WebView::passFocusOn);
+    // The page scrolls by itself.
+    for (const auto gesture : {MouseEvent::DRAG, MouseEvent::MOUSE_WHEEL})
+        addEventListener(gesture, this, [](MouseEvent& event) { event.stopPropagation(); });
+}
+
+WebView::~WebView() = default;
+
+WebViewItem* WebView::start()
+{
+    if (_item)
+        return _item.get();
+    auto made = WebViewItem::create([this](Step step, const QString& text) { report(*this, step, text); });
+    if (made)
+        _item = std::move(*made);
+    else
+        report(*this, Step::Failed, made.error());
+    invalidateDrawing();
+    return _item.get();
+}
+
+void WebView::loadURL(const QString& url)
+{
+    // The engine would pass over such a URL in silence.
+    const QUrl address(url);
+    if (!address.isValid() || address.isRelative())
+        report(*this, Step::Failed, QStringLiteral("The URL is not valid."));
+    else if (start())
+        _item->loadURL(address);
+}
+
+void WebView::loadString(const QString& text, const QString& mimeType)
+{
+    if (start())
+        _item->loadText(text, mimeType);
+}
+
+void WebView::reload()
+{
+    if (_item)
+        _item->reload();
+}
+
+void WebView::stop()
+{
+    if (_item)
+        _item->stop();
+}
+
+void WebView::historyBack()
+{
+    if (_item)
+        _item->goBack();
+}
+
+void WebView::historyForward()
+{
+    if (_item)
+        _item->goForward();
+}
+
+QString WebView::title() const
+{
+    return _item ? _item->title() : QString();
+}
+
+bool WebView::isHistoryBackEnabled() const
+{
+    return _item && _item->canGoBack();
+}
+
+bool WebView::isHistoryForwardEnabled() const
+{
+    return _item && _item->canGoForward();
+}
+
+void WebView::focusControl(End end)
+{
+    constexpr QLatin1String script("[...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0).at(%1)?.focus()");
+    if (_item)
+        _item->runScript(QString(script).arg(end == End::First ? 0 : -1));
+}
+
+void WebView::drawViewPortToBitmapData(QImage& image)
+{
+    const QImage page = _item ? _item->grab() : QImage();
+    if (!page.isNull() && !image.isNull())
+        QPainter(&image).drawImage(image.rect(),
+                                   page.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+bool WebView::containsPoint(QPointF point) const
+{
+    return QRectF({}, size()).contains(point);
+}
+
+void WebView::draw(const Surface& surface)
+{
+    if (_item)
+        _item->placeIn(surface.item(), surface.size(), surface.pixelScale());
+    if (hasFocus())
+        passFocusOn();
+}
+
+bool WebView::handleKey(QKeyEvent& event)
+{
+    return _item && _item->sendKey(event);
+}
+
+void WebView::passFocusOn()
+{
+    if (_item)
+        _item->setFocus(hasFocus());
+}
+
+} // namespace ry

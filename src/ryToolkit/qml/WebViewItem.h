@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ryPlatform/Result.h"
+#include "ryToolkit/qml/QmlItem.h"
+
+#include <QImage>
+
+class QKeyEvent;
+
+namespace ry {
+
+/// Qt WebView's item. Making the first one starts the browser engine.
+class WebViewItem : public QmlItem {
+public:
+    enum class Step { Started, Moved, Succeeded, Failed };
+    /// Runs from within the item. The text is the URL or, for `Failed`, the reason.
+    using Reporter = std::function<void(Step step, const QString& text)>;
+
+    /// Fails where the engine is not installed or would end the program.
+    static Result<std::unique_ptr<WebViewItem>> create(Reporter reporter);
+    ~WebViewItem();
+
+    void loadURL(const QUrl& url) { set("url", url); }
+    void loadText(const QString& text, const QString& mimeType);
+    void runScript(const QString& script);
+    void reload() { call("reload"); }
+    void stop() { call("stop"); }
+    void goBack() { call("goBack"); }
+    void goForward() { call("goForward"); }
+
+    QString title() const { return get("title").toString(); }
+    bool canGoBack() const { return get("canGoBack").toBool(); }
+    bool canGoForward() const { return get("canGoForward").toBool(); }
+
+    /// Covers an area of that size at the parent's origin, with one pixel of the page for each of the window.
+    void placeIn(QQuickItem& parent, QSizeF size, qreal pixelScale);
+    /// The page alone, whatever lies over it. Null while the item is not in a visible window.
+    QImage grab();
+
+    void setFocus(bool focused);
+    /// Returns whether the page used the key.
+    bool sendKey(QKeyEvent& event);
+
+private:
+    explicit WebViewItem(Reporter reporter);
+    void call(const char* method);
+
+    std::unique_ptr<QObject> _reports;
+};
+
+} // namespace ry

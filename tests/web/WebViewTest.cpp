@@ -1,0 +1,151 @@
+#include "ryComponents/web/RyWebView.h"
+#include "ryPlatform/events/ErrorEvent.h"
+#include "ryToolkit/events/KeyboardEvent.h"
+#include "ryToolkit/graphics/Rect.h"
+#include "support/LoopbackServer.h"
+#include "support/UI.h"
+
+namespace ry::test {
+namespace {
+
+constexpr QRgb blue = 0x0000ff;
+constexpr QRgb green = 0x00ff00;
+constexpr QRgb white = 0xffffff;
+
+/// A green page whose right half is a blue link to the second.
+constexpr char firstPage[] = R"(<!DOCTYPE html><title>First</title><body style="background: #0f0">
+    <a href="/second" style="position: fixed; inset: 0 0 0 50%; background: #00f"></a>)";
+/// It makes what is typed its title.
+constexpr char secondPage[] = R"(<!DOCTYPE html><title>Second</title>
+    <input oninput="document.title = 'top ' + value"><input oninput="document.title = 'bottom ' + value">)";
+
+class WebPage : public testing::Test {
+protected:
+    WebPage()
+    {
+        server.serve("/first", {.body = firstPage, .contentType = "text/html"});
+        server.serve("/second", {.body = secondPage, .contentType = "text/html"});
+    }
+
+    /// The event that ends the next load.
+    QString outcome()
+    {
+        EXPECT_TRUE(waitUntil([this] { return !ends.names().isEmpty(); }));
+        return ends.take().join(' ');
+    }
+    bool comesToShow(const Spot& spot, QRgb color)
+    {
+        return waitUntil([&] { return ui.pixel(spot) == color; });
+    }
+    bool comesToBeTitled(const QString& title)
+    {
+        return waitUntil([&] { return view->title() == title; });
+    }
+
+    LoopbackServer server;
+    UI ui{{640, 480}, 320};
+    RyWebView* view = ui.add<RyWebView>(With::x(40), With::y(20), [](RyWebView& made) {
+        made.navigationSupport = made.addKeyHandlerToStage = true;
+    });
+    EventLog ends{*view, Event::COMPLETE, ErrorEvent::ERROR};
+    const Spot leftHalf{view, {230, 310}};
+    const Spot rightHalf{view, {250, 310}};
+};
+
+TEST_F(WebPage, TakesClicksAndKeysAndGoesThroughItsHistory)
+{
+    EventLog moves(*view, LocationChangeEvent::LOCATION_CHANGING, LocationChangeEvent::LOCATION_CHANGE);
+    view->setSource(server.url("/first"));
+    ASSERT_EQ(outcome(), "complete");
+    EXPECT_THAT(moves.take(), testing::IsSupersetOf({"locationChanging", "locationChange"}));
+    ASSERT_TRUE(comesToShow(rightHalf, blue));
+    EXPECT_EQ(ui.pixel(leftHalf), green);
+    EXPECT_EQ(ui.pixel({view, {482, 310}}), white);
+    EXPECT_EQ(view->viewPort(), QRect(40, 20, 960, 640));
+
+    KeyboardEvent back(KeyboardEvent::KEY_DOWN, Qt::Key_Back);
+    ui.stage.dispatchEvent(back);
+    EXPECT_FALSE(back.isDefaultPrevented()) << "Without a history the key is the application's.";
+
+    EventLog focus(*view, DisplayEvent::FOCUS_IN);
+    ui.click(rightHalf);
+    ASSERT_EQ(outcome(), "complete");
+    EXPECT_TRUE(comesToBeTitled("Second"));
+    EXPECT_EQ(focus.take().size(), 1);
+
+    ui.stage.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    ASSERT_EQ(outcome(), "complete");
+    EXPECT_TRUE(comesToBeTitled("First"));
+    ui.key(Qt::Key_Search);
+    ASSERT_EQ(outcome(), "complete");
+
+    view->assignFocus("bottom");
+    EXPECT_TRUE(waitUntil([this] {
+        ui.type("a");
+        return view->title().startsWith("bottom a");
+    }));
+}
+
+TEST_F(WebPage, ASnapshotShowsThePageAloneAndStandsInForIt)
+{
+    view->load(server.url("/first"));
+    ASSERT_TRUE(comesToShow(rightHalf, blue));
+    auto* cover = ui.add<Rect>(With::size(640, 100), With::fill(Fill{0xff0000}));
+
+    for (int time = 0; time < 2; ++time) {
+        const QImage snapshot = view->takeSnapshot();
+        ASSERT_EQ(snapshot.size(), QSize(480, 320));
+        EXPECT_EQ(snapshot.pixel(230, 10) & white, green);
+        EXPECT_EQ(snapshot.pixel(250, 10) & white, blue);
+        EXPECT_EQ(ui.pixel(rightHalf), blue);
+    }
+    cover->discard();
+
+    ends.take();
+    view->setContent("<body style='background: #f0f'>");
+    ASSERT_EQ(outcome(), "complete");
+    EXPECT_EQ(ui.pixel(rightHalf), blue);
+    view->setSnapshotMode(false);
+    EXPECT_TRUE(comesToShow(rightHalf, 0xff00ff));
+
+    view->setWidth(0);
+    EXPECT_EQ(view->takeSnapshot().size(), QSize(1, 1));
+    ui.stage.removeElement(view);
+    EXPECT_FALSE(view->isSnapshotVisible());
+}
+
+TEST_F(WebPage, OnlyATextWithoutAnHtmlTagIsWrapped)
+{
+    view->htmlWrapper = "<html><title>[content] [content]</title></html>";
+    for (const auto& [text, title] : {
+             std::pair{"<html><title>own</title></html>", "own"},
+             std::pair{"<HTML>", "<HTML> [content]"},
+             std::pair{"Tür #1 50%", "Tür #1 50% [content]"},
+             std::pair{"", "[content]"},
+         }) {
+        view->setContent(text);
+        EXPECT_TRUE(comesToBeTitled(title)) << text;
+    }
+}
+
+TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
+{
+    view->load("no address");
+    EXPECT_EQ(outcome(), "error");
+
+    view->setAutoLoad(false);
+    view->setSource(server.url("/first"));
+    ui.settle();
+    view->setContent("text");
+    EXPECT_EQ(outcome(), "complete");
+    EXPECT_EQ(server.requests().size(), 0);
+
+    server.stop();
+    view->addEventListener(ErrorEvent::ERROR, view, [this] { delete view; });
+    view->load();
+    EXPECT_EQ(outcome(), "error");
+}
+
+} // namespace
+} // namespace ry::test
