@@ -47,7 +47,8 @@ TEST(DesktopCarousel, QtsOwnFileDialogTakesThePointerAndGivesItBack)
     shell.click(carousel->buttonNew);
     for (const char* text : {"dent.png", "Open"}) {
         QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return !shell.grab().isNull() && (item = itemShowing(text, window.contentItem())); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return !shell.grab().isNull() && (item = itemShowing(text, window.contentItem())); }));
         shell.saveScreenshot("file-dialog");
         QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
     }

@@ -44,9 +44,8 @@ protected:
 
     LoopbackServer server;
     UI ui{{640, 480}, 320};
-    RyWebView* view = ui.add<RyWebView>(With::x(40), With::y(20), [](RyWebView& made) {
-        made.navigationSupport = made.addKeyHandlerToStage = true;
-    });
+    RyWebView* view = ui.add<RyWebView>(
+        With::x(40), With::y(20), [](RyWebView& made) { made.navigationSupport = made.addKeyHandlerToStage = true; });
     EventLog ends{*view, Event::COMPLETE, ErrorEvent::ERROR};
     const Spot leftHalf{view, {230, 310}};
     const Spot rightHalf{view, {250, 310}};

@@ -12,8 +12,8 @@ class WebViewItem;
 
 /// The platform's browser surface. Its engine starts with the first load.
 ///
-/// A load dispatches `LOCATION_CHANGING`, `LOCATION_CHANGE` and then `complete` or `error`, all from the event loop. One
-/// that is stopped or overtaken has no end.
+/// A load dispatches `LOCATION_CHANGING`, `LOCATION_CHANGE` and then `complete` or `error`, all from the event loop.
+/// One that is stopped or overtaken has no end.
 class WebView : public DisplayObject, public NativeInput {
 public:
     enum class End { First, Last };

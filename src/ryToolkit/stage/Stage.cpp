@@ -242,7 +242,8 @@ bool Stage::routePointer(QEvent& event)
 {
     if (event.isPointerEvent() && !isPointerDown()) {
         const QList<QEventPoint>& points = static_cast<QPointerEvent&>(event).points();
-        _parts->isPointerNative = !points.isEmpty()
+        _parts->isPointerNative =
+            !points.isEmpty()
             && dynamic_cast<NativeInput*>(elementUnder(points.first().position() / _parts->root.scale()));
     }
     const bool isNative = _parts->isPointerNative;
