@@ -11,9 +11,12 @@ using namespace ry;
 namespace inspection {
 namespace {
 
-constexpr qreal widthForOneRow = 900;
-constexpr qreal tabsWidth = 480;
 constexpr qreal buttonSide = 42;
+
+// In multiples of the font size, which follows the screen's density.
+constexpr qreal widthForOneRow = 49;
+constexpr qreal widthForLabels = 22;
+constexpr qreal widestTabs = 28;
 
 } // namespace
 
@@ -30,7 +33,7 @@ MenuBarView::MenuBarView()
         top->add<RyLabel>("appTitle", onPanel, With::alpha(0.7), With::padding(2, 5, 0, 0), Style::translation(true));
     _middle = top->add<Group>(With::fullWidth, With::minWidth(0));
     _tools = top->add<HGroup>(With::gap(2));
-    _tabs = _rows->add<HGroup>(With::fullWidth, With::gap(4));
+    _tabs = _rows->add<HGroup>(With::fullWidth, With::horizontalCenter(0), With::gap(4));
 }
 
 void MenuBarView::setTitle(const QString& title)
@@ -41,7 +44,8 @@ void MenuBarView::setTitle(const QString& title)
 RyButton& MenuBarView::addTab(const QString& id, const QString& icon, const QString& label)
 {
     RyButton& tab = addButton(*_tabs, id, icon);
-    configure(tab, With::fullWidth, With::label(label));
+    configure(tab, With::fullWidth, With::name(label));
+    invalidateLayout();
     return tab;
 }
 
@@ -63,11 +67,17 @@ RyButton& MenuBarView::addButton(Group& row, const QString& id, const QString& i
 
 void MenuBarView::layOut(QSizeF size)
 {
-    const bool oneRow = size.width() >= widthForOneRow;
-    if (Group* place = oneRow ? _middle : _rows; _tabs->parentElement() != place) {
+    const qreal font = _title->fontSize();
+    const bool oneRow = size.width() >= widthForOneRow * font;
+    if (Group* place = oneRow ? _middle : _rows; _tabs->parentElement() != place)
         place->addElement(_tabs);
-        _tabs->setMaxWidth(oneRow ? tabsWidth : widthForOneRow);
-        _tabs->setHorizontalCenter(0);
+    _tabs->setMaxWidth(oneRow ? widestTabs * font : size.width());
+
+    for (DisplayObject* element : _tabs->elements()) {
+        auto* tab = static_cast<RyButton*>(element);
+        if (const QString label = size.width() >= widthForLabels * font ? tab->name() : QString();
+            label != tab->label())
+            tab->setLabel(label);
     }
     RyModuleView::layOut(size);
 }

@@ -9,7 +9,8 @@ class RyLabel;
 
 namespace inspection {
 
-/// The title, a tab for each screen and some tools. On a narrow screen the tabs get a row of their own.
+/// The title, a tab for each screen and some tools. On a narrow screen the tabs get a row of their own, and
+/// on a very narrow one they show only their icons.
 class MenuBarView : public ry::RyModuleView {
 public:
     MenuBarView();

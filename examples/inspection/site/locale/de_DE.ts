@@ -14,12 +14,11 @@
     <message><source>IDENTIFICATION</source><translation>Fahrzeugdaten</translation></message>
     <message><source>FIND_VEHICLE</source><translation>Fahrzeug suchen</translation></message>
     <message><source>PLATE</source><translation>Kennzeichen</translation></message>
-    <message><source>VIN</source><translation>Fahrgestellnummer</translation></message>
+    <message><source>VIN</source><translation>FIN</translation></message>
     <message><source>MAKE</source><translation>Marke</translation></message>
     <message><source>MODEL</source><translation>Modell</translation></message>
     <message><source>FIRST_REGISTRATION</source><translation>Erstzulassung</translation></message>
-    <message><source>REGISTERED</source><translation>EZ</translation></message>
-    <message><source>MILEAGE</source><translation>Kilometerstand</translation></message>
+    <message><source>MILEAGE</source><translation>km-Stand</translation></message>
     <message><source>APPOINTMENT</source><translation>Termin</translation></message>
     <message><source>INSPECTOR</source><translation>Geprüft von</translation></message>
     <message><source>INSPECTED_ON</source><translation>Datum</translation></message>

@@ -18,7 +18,6 @@
     <message><source>MAKE</source><translation>Make</translation></message>
     <message><source>MODEL</source><translation>Model</translation></message>
     <message><source>FIRST_REGISTRATION</source><translation>First registration</translation></message>
-    <message><source>REGISTERED</source><translation>Since</translation></message>
     <message><source>MILEAGE</source><translation>Mileage in km</translation></message>
     <message><source>APPOINTMENT</source><translation>Appointment</translation></message>
     <message><source>INSPECTOR</source><translation>Inspector</translation></message>
