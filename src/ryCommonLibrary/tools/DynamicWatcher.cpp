@@ -193,7 +193,8 @@ bool DynamicWatcher::composeValues()
         logValue.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
     }
     _value = revealEscapes(std::move(value));
-    _logValue = revealEscapes(std::move(logValue));
+    // Without a secret the two share their characters.
+    _logValue = logValue == _value ? _value : revealEscapes(std::move(logValue));
     return true;
 }
 

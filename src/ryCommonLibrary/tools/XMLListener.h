@@ -2,8 +2,9 @@
 
 #include "ryPlatform/xml/XMLChange.h"
 
+#include <QVarLengthArray>
+
 #include <cstdint>
-#include <unordered_map>
 
 namespace ry {
 
@@ -25,8 +26,11 @@ private:
     /// Called by a reset. Only the references of dynamic strings heed it.
     virtual void reconnect(const XML& /*root*/) {}
 
-    /// For each watched node, this listener's place in that node's list.
-    std::unordered_map<XML, std::uint64_t> _watches;
+    struct Watch {
+        XML node;
+        std::uint64_t serial; ///< This listener's place in the node's list.
+    };
+    QVarLengthArray<Watch, 1> _watches;
 };
 
 } // namespace ry

@@ -2,7 +2,9 @@
 
 #include "ryPlatform/Trace.h"
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace ry {
 namespace {
@@ -78,19 +80,22 @@ XMLListener::~XMLListener()
 
 void XMLMultipleNotifier::watchXML(const XML& node, XMLListener* listener)
 {
-    if (!node || listener->_watches.contains(node))
+    if (!node || std::ranges::count(listener->_watches, node, &XMLListener::Watch::node) > 0)
         return;
     const Serial serial = registry().nextSerial++;
-    listener->_watches.emplace(node, serial);
+    listener->_watches.append({node, serial});
     entryFor(node).listeners.emplace(serial, listener);
 }
 
 void XMLMultipleNotifier::unwatchXML(const XML& node, XMLListener* listener)
 {
-    if (const auto watch = listener->_watches.extract(node))
-        endWatch(watch.key(), watch.mapped());
-    else if (!registry().byNode.contains(node))
+    const auto watch = std::ranges::find(listener->_watches, node, &XMLListener::Watch::node);
+    if (watch != listener->_watches.end()) {
+        endWatch(watch->node, watch->serial);
+        listener->_watches.erase(watch);
+    } else if (!registry().byNode.contains(node)) {
         trace(QStringLiteral("XMLMultipleNotifier: No Watcher found"));
+    }
 }
 
 void XMLMultipleNotifier::resetDataNodes(const XML& root)

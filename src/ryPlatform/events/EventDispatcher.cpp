@@ -31,9 +31,11 @@ struct EventDispatcher::Listener {
 /// that thousands of labels listen to.
 class EventDispatcher::ListenerList {
 public:
+    /// Most lists never hold a second listener.
+    using Storage = QVarLengthArray<std::shared_ptr<Listener>, 1>;
     using Selection = QVarLengthArray<std::shared_ptr<Listener>, 8>;
 
-    std::size_t size() const { return _listeners.size(); }
+    qsizetype size() const { return _listeners.size(); }
     void append(std::shared_ptr<Listener> listener) { _listeners.push_back(std::move(listener)); }
 
     /// The matching listeners, kept alive for a caller that is about to call or end them.
@@ -64,7 +66,7 @@ public:
     }
 
     /// Hands back what it sweeps out: deleting a lambda runs foreign destructors, which must find the lists in order.
-    [[nodiscard]] std::vector<std::shared_ptr<Listener>> noteEnded()
+    [[nodiscard]] Storage noteEnded()
     {
         if (2 * ++_ended < _listeners.size())
             return {};
@@ -75,8 +77,8 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<Listener>> _listeners;
-    std::size_t _ended = 0;
+    Storage _listeners;
+    qsizetype _ended = 0;
 };
 
 void EventDispatcher::Listener::end()

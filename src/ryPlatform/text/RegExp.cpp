@@ -2,6 +2,8 @@
 
 #include "ryPlatform/Trace.h"
 
+#include <QCache>
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -175,11 +177,21 @@ private:
     QStringView _rest;
 };
 
+/// Compiling costs many times what the rest of a rule does, and the rules of a form use the same few patterns.
+QRegularExpression compile(const QString& pattern)
+{
+    constexpr int patternsKept = 256;
+    thread_local QCache<QString, QRegularExpression> recent(patternsKept);
+    if (!recent.contains(pattern))
+        recent.insert(pattern, new QRegularExpression(stepLimit.toString() + Translator::translate(pattern)));
+    return *recent[pattern];
+}
+
 } // namespace
 
 RegExp::RegExp(const QString& pattern)
     : _pattern(pattern)
-    , _compiled(stepLimit.toString() + Translator::translate(pattern))
+    , _compiled(compile(pattern))
 {
     if (!_compiled.isValid())
         trace(u"RegExp: /%1/ does not compile: %2"_s.arg(pattern, _compiled.errorString()));

@@ -69,8 +69,10 @@ QString XML::name() const
 
 void XML::setName(const QString& name) const
 {
-    if (isWritable() && name != _node->name)
-        notify({.type = Type::NameSet, .value = name, .detail = std::exchange(_node->name, name)});
+    if (!isWritable() || name == _node->name)
+        return;
+    _node->nameHash = qHash(name);
+    notify({.type = Type::NameSet, .value = name, .detail = std::exchange(_node->name, name)});
 }
 
 QString XML::text() const
@@ -173,10 +175,10 @@ XML XML::parent() const
 
 XML XML::child(QAnyStringView name) const
 {
-    // Converting once is cheaper than comparing across encodings for each child.
     const QString wanted = name.toString();
+    const std::size_t hash = qHash(wanted);
     for (const XML& element : read().children) {
-        if (element._node->name == wanted)
+        if (element._node->nameHash == hash && element._node->name == wanted)
             return element;
     }
     return {};
