@@ -2,6 +2,7 @@
 
 #include "ryPlatform/events/ErrorEvent.h"
 #include "ryToolkit/events/KeyboardEvent.h"
+#include "ryToolkit/events/PropertyChangeEvent.h"
 #include "ryToolkit/graphics/BitmapImage.h"
 #include "ryToolkit/stage/Stage.h"
 
