@@ -14,6 +14,13 @@ constexpr std::array<QRgb, 4> palette{0xff0000, 0x333333, 0xffbb00, 0xeeeeee};
 constexpr qreal lineThickness = 20;
 constexpr qreal highestBrightness = 10;
 
+/// Sets the dark colour of the palette off from the button.
+void addGlow(RyButton& button)
+{
+    if (button.buttonIcon)
+        button.buttonIcon->setFilter(GlowFilter{.color = 0xffffff, .alpha = 1, .blur = 2, .strength = 5});
+}
+
 } // namespace
 
 RyPopUpImage::RyPopUpImage()
@@ -27,9 +34,10 @@ RyPopUpImage::RyPopUpImage()
 void RyPopUpImage::partAdded(const Part& part)
 {
     RyPopUp::partAdded(part);
-    if (part.is(buttonColor) && buttonColor->buttonIcon) {
-        // The glow sets the dark colour of the palette off from the button.
-        buttonColor->buttonIcon->setFilter(GlowFilter{.color = 0xffffff, .alpha = 1, .blur = 2, .strength = 5});
+    if (part.is(buttonColor)) {
+        addGlow(*buttonColor);
+        // A theme may give the button another skin, and with it another icon.
+        buttonColor->addEventListener(RyButton::SKIN_CLASS_UPDATED, this, [button = buttonColor.get()] { addGlow(*button); });
     } else if (part.is(drawPanel)) {
         drawPanel->addEventListener(RYDEvent::OBJECT_SELECTED, this, &RyPopUpImage::showSelection);
         drawPanel->addEventListener(Event::CHANGE, this,
