@@ -37,7 +37,8 @@ void RyPopUpImage::partAdded(const Part& part)
     if (part.is(buttonColor)) {
         addGlow(*buttonColor);
         // A theme may give the button another skin, and with it another icon.
-        buttonColor->addEventListener(RyButton::SKIN_CLASS_UPDATED, this, [button = buttonColor.get()] { addGlow(*button); });
+        buttonColor->addEventListener(RyButton::SKIN_CLASS_UPDATED, this,
+                                      [button = buttonColor.get()] { addGlow(*button); });
     } else if (part.is(drawPanel)) {
         drawPanel->addEventListener(RYDEvent::OBJECT_SELECTED, this, &RyPopUpImage::showSelection);
         drawPanel->addEventListener(Event::CHANGE, this,

@@ -88,7 +88,7 @@ TEST_F(Start, theFirstDownloadsAllAndLaterOnesOnlyWhatHasChanged)
     Program second;
     waitForModules(second);
     EXPECT_THAT(downloads(), ElementsAre("appStructure.xml"));
-    EXPECT_TRUE(second.closeWindow());
+    EXPECT_TRUE(second.terminate());
 
     const XML form = contentOf(structure).child("modules").child("Form");
     raiseVersion(form, "2");
@@ -98,6 +98,24 @@ TEST_F(Start, theFirstDownloadsAllAndLaterOnesOnlyWhatHasChanged)
     waitForModules(third);
     EXPECT_THAT(downloads(), ElementsAre("appStructure.xml", "modules/Qelvo_Module_Form_v2.qpkg"));
     expectAllInPlace();
+}
+
+TEST_F(Start, closingTheWindowSavesTheLastCorrection)
+{
+    const auto savedLanguage = [] {
+        return XML::parse(stored("localProcesses/inspection/process.xml"))->child("menuBar").child("language").text();
+    };
+    Program app;
+    enterDomain(app, server.domain());
+    waitForModules(app);
+
+    // Replacing a value is the one change that is not written at once.
+    for (const char* caption : {"Fahrzeug", "Vehicle"}) {
+        app.click({"switchLanguage"});
+        app.waitFor({"menu_vehicle", caption});
+    }
+    EXPECT_TRUE(app.closeWindow());
+    EXPECT_EQ(savedLanguage(), "en_US");
 }
 
 TEST_F(Start, withoutATrustedServerItRunsFromTheCache)

@@ -47,13 +47,15 @@ void requestClose(xcb_window_t window)
 
 } // namespace
 
-Program::Program()
+Program::Program(const QString& workingDirectory)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb")
         throw failure("This takes over the pointer of an X server. Run it through scripts/headless.");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_PLUGIN_PATH", PROBE_PLUGIN_PATH);
     environment.insert("QT_QPA_GENERIC_PLUGINS", "probe");
+    environment.insert("QT_QPA_PLATFORMTHEME", "generic"); // A desktop's own dialogs would be out of the probe's sight.
+    _process.setWorkingDirectory(workingDirectory);
     _process.setProcessEnvironment(environment);
     _process.start(QELVO_PROGRAM, QStringList());
 }
@@ -92,6 +94,11 @@ void Program::scrollTo(const Path& path)
     reach(path);
 }
 
+void Program::turnWheel(const Path& path, int notchesDown)
+{
+    turnWheelAt(reach(path).center(), notchesDown);
+}
+
 void Program::type(const QString& text)
 {
     // No window manager is there to hand out the focus.
@@ -111,13 +118,13 @@ QRectF Program::reach(const Path& path)
         if (element != before)
             return false;
         if (const int notches = element.value("notches").toInt())
-            turnWheel(toRect(element.value("wheel")).center(), notches);
+            turnWheelAt(toRect(element.value("wheel")).center(), notches);
         return element.value("reachable").toBool();
     });
     return toRect(element.value("box"));
 }
 
-void Program::turnWheel(QPointF point, int notchesDown)
+void Program::turnWheelAt(QPointF point, int notchesDown)
 {
     const int count = std::abs(notchesDown);
     const QStringList turn{"click", "--delay", "0", "--repeat", QString::number(count), notchesDown < 0 ? "4" : "5"};
@@ -146,6 +153,13 @@ QStringList Program::texts(const Path& path)
     for (const QJsonValue element : find(path))
         texts += element["texts"].toVariant().toStringList();
     return texts;
+}
+
+QImage Program::picture(const Path& path)
+{
+    const QRect box = reach(path).toRect();
+    const QImage window = grabWindow();
+    return window.copy(box.translated(-window.offset()));
 }
 
 void Program::waitFor(const Path& path)
@@ -178,7 +192,7 @@ void Program::saveScreenshot(const QString& name)
     if (folder.isEmpty())
         return;
     const QString file = QDir(folder).absoluteFilePath(name + ".png");
-    if (!QDir().mkpath(folder) || !ask("screenshot", {{"file", file}})["saved"].toBool())
+    if (!QDir().mkpath(folder) || !grabWindow().save(file))
         throw failure("Cannot save " + file);
 }
 
@@ -190,6 +204,14 @@ QString Program::traces()
 QJsonArray Program::find(const Path& path)
 {
     return ask("find", {{"path", QJsonArray::fromStringList(path)}})["found"].toArray();
+}
+
+QImage Program::grabWindow()
+{
+    const QJsonObject picture = ask("picture");
+    QImage image = QImage::fromData(QByteArray::fromBase64(picture["png"].toString().toLatin1()));
+    image.setOffset({picture["x"].toInt(), picture["y"].toInt()});
+    return image;
 }
 
 QString Program::window()

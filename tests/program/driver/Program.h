@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRectF>
@@ -21,7 +22,8 @@ public:
     /// Enough for a sanitized program that draws in software on a busy machine.
     static constexpr int patienceInMilliseconds = 60'000;
 
-    Program();
+    /// The file dialog opens in the working directory.
+    explicit Program(const QString& workingDirectory = {});
     ~Program();
 
     /// Scrolls the first such element into view, and clicks it when it stands still and nothing covers it.
@@ -29,13 +31,16 @@ public:
     /// The two points are given in fractions of the element's width and height.
     void drag(const Path& path, QPointF from, QPointF to);
     void scrollTo(const Path& path);
+    void turnWheel(const Path& path, int notchesDown);
     void type(const QString& text);
     /// A key that has a character, as xdotool names it: "Return", "ctrl+a".
     void press(const QString& key);
 
     bool shows(const Path& path);
-    /// Of all the elements that the path leads to.
+    /// Of all the elements that the path leads to. A button that is switched on adds its id, as "[yesButton]".
     QStringList texts(const Path& path);
+    /// The pixels of the first such element.
+    QImage picture(const Path& path);
     void waitFor(const Path& path);
     void waitUntilGone(const Path& path);
     void waitUntil(const QString& what, const std::function<bool()>& condition);
@@ -56,8 +61,10 @@ public:
 private:
     QJsonObject ask(const QString& what, QJsonObject details = {});
     QJsonArray find(const Path& path);
+    /// Its offset is the window's place on the screen.
+    QImage grabWindow();
     QRectF reach(const Path& path);
-    void turnWheel(QPointF point, int notchesDown);
+    void turnWheelAt(QPointF point, int notchesDown);
     void operate(const QStringList& commands, qsizetype strokes);
     QString window();
     bool endsWell();

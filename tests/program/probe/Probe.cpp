@@ -4,6 +4,7 @@
 #include "Sight.h"
 #include "ryToolkit/stage/Stage.h"
 
+#include <QBuffer>
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -64,12 +65,20 @@ private:
         _stage->validateNow();
         if (question["ask"] == "find")
             answer({{"found", describeAll(*_stage, path)}});
-        else if (question["ask"] == "screenshot")
-            answer({{"saved", _stage->window().grabWindow().save(question["file"].toString())}});
+        else if (question["ask"] == "picture")
+            answer(picture());
         else if (question["ask"] == "outline")
             answer({{"outline", outline(*_stage)}});
         else
             answer({{"strokes", _strokes}, {"window", qint64(_stage->window().winId())}});
+    }
+
+    QJsonObject picture() const
+    {
+        QQuickWindow& window = _stage->window();
+        QBuffer png;
+        window.grabWindow().save(&png, "PNG");
+        return {{"png", QString::fromLatin1(png.data().toBase64())}, {"x", window.x()}, {"y", window.y()}};
     }
 
     void answerWhenDrawn(const QStringList& path)

@@ -1,5 +1,6 @@
 #include "Sight.h"
 
+#include "ryComponents/buttons/RyButton.h"
 #include "ryComponents/text/RyLabel.h"
 #include "ryToolkit/scrolling/Scroller.h"
 #include "ryToolkit/stage/Stage.h"
@@ -52,6 +53,8 @@ QStringList textsIn(QObject* node)
     if (const QString text = ownText(node); !text.isEmpty())
         return {text};
     QStringList texts;
+    if (const auto* button = dynamic_cast<const RyButton*>(node); button && button->isToggled())
+        texts << u'[' + button->id() + u']';
     for (QObject* child : visibleChildren(node))
         texts += textsIn(child);
     return texts;
@@ -141,7 +144,7 @@ QJsonObject describe(Stage& stage, DisplayObject& element)
         description["wheel"] = onScreen(stage, bar && bar->isOnScreen() ? stageBox(*bar) : stageBox(*scroller));
         description["notches"] = std::copysign(std::ceil(std::abs(distance) / notch), distance);
     } else {
-        description["reachable"] = stage.window().isExposed() && takesPointer(stage, element);
+        description["reachable"] = stage.window().isExposed() && !box.isEmpty() && takesPointer(stage, element);
     }
     return description;
 }
