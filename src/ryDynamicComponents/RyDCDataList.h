@@ -18,9 +18,10 @@ namespace ry {
 ///             <order.due percentWidth="70" translation="true" dayVisible="true">DUE</order.due>
 ///         </listData>
 ///         <selectionData><id/><plate/></selectionData>
-///         <infoData buttonCall="CALL" warningLabel="CALL"
-///         warningMessage="SURE"><owner.phone>PHONE</owner.phone></infoData> <listColors
-///         attribute="state"><late>0xffcccc</late><done>indexColor1</done></listColors>
+///         <infoData buttonCall="CALL" warningLabel="CALL" warningMessage="SURE">
+///             <owner.phone>PHONE</owner.phone>
+///         </infoData>
+///         <listColors attribute="state"><late>0xffcccc</late><done>indexColor1</done></listColors>
 ///     </vehicles>
 ///
 /// A row whose field `blocked` is set cannot be selected. A confirmed call from a row's information dialog adds the

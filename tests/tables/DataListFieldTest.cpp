@@ -281,7 +281,7 @@ TEST_F(DataListField, TheCallIsForTheRowThatWasAskedAboutEvenIfBlockedOrReplaced
     EXPECT_FALSE(shell.front());
 }
 
-TEST_F(DataListField, RowsOutlastTheWaitForASkinAndAChangeOfIt)
+TEST_F(DataListField, RowsSelectionAndSortOutlastTheWaitForASkinAndAChangeOfIt)
 {
     class OtherSkin : public RyDCDataListSkin {};
 
@@ -292,6 +292,7 @@ TEST_F(DataListField, RowsOutlastTheWaitForASkinAndAChangeOfIt)
     shell.ui.refreshUI();
     shell.settle();
     shell.click(row(1));
+    shell.click(list->headerRow->cellAt(1));
 
     DisplayObject::configure(*list, Style::dynamicSkin({}), Style::defaultSkin(Class<Skin>::of<OtherSkin>()));
     shell.ui.refreshUI();
@@ -299,8 +300,11 @@ TEST_F(DataListField, RowsOutlastTheWaitForASkinAndAChangeOfIt)
     EXPECT_EQ(textOf(row(2)), "P-2|Owner 2");
     EXPECT_EQ(colorOf(2), 0xddddddu);
     EXPECT_TRUE(row(1)->selected());
+    EXPECT_TRUE(list->headerRow->cellAt(1)->sortDirectionArrow->visible());
     shell.click(list->headerRow->cellAt(1));
-    EXPECT_EQ(node.child("sortProperty").text(), "owner.name");
+    EXPECT_EQ(node.child("sortDirection").text(), "ASC");
+    shell.click(row(1));
+    EXPECT_EQ(selection(), QStringList());
 }
 
 TEST_F(DataListField, AListenerMayDeleteTheFieldOnASelection)

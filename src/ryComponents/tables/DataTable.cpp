@@ -2,8 +2,6 @@
 
 #include "ryToolkit/events/PropertyChangeEvent.h"
 
-#include <cmath>
-
 namespace ry {
 
 namespace {
@@ -15,6 +13,7 @@ constexpr int mostRowsAskedFor = 50;
 } // namespace
 
 DataTable::DataTable()
+    : Themed(rowOverlap)
 {
     setPercentWidth(100);
     addEventListener(Event::SELECT, this, &DataTable::rowToggled);
@@ -34,22 +33,21 @@ void DataTable::showIn(Group& container, Group& viewport)
 void DataTable::setRowFactory(RowFactory factory)
 {
     _createRow = std::move(factory);
-    _slots.push_back(std::exchange(_sample, {}));
-    for (const Slot& slot : std::exchange(_slots, {})) {
-        if (slot.row)
-            slot.row->discard();
-    }
+    discardRenderers();
     contentChanged();
 }
 
 void DataTable::setHeader(Row* header)
 {
-    if (Row* earlier = std::exchange(_header, header))
+    Row* earlier = std::exchange(_header, header);
+    if (earlier)
         earlier->removeEventListeners(this);
     if (!header)
         return;
     header->addEventListener(Row::Cell::CELL_TEXT_SIZE_CHANGED, this, &DataTable::cellResized);
     header->init(_columns, RowObject{{"itemIndex", Row::headerIndex}});
+    if (earlier && earlier != header)
+        header->setSort(earlier->sortField(), earlier->sortDirection());
 }
 
 void DataTable::setColumns(DataColumns columns)
@@ -110,45 +108,36 @@ void DataTable::deselectAll()
 
 void DataTable::contentChanged()
 {
-    _sample.index = noIndex;
-    for (Slot& slot : _slots)
-        slot.index = noIndex;
     _sizing.assign(_columns ? _columns->size() : 0, Sizing::Anew);
-    invalidateProperties();
-    invalidateSize();
+    rowsChanged();
 }
 
 // The rows
 
-DataTable::Row* DataTable::rowAt(int index) const
+std::unique_ptr<ItemRenderer> DataTable::createRenderer()
 {
-    const auto slot = std::ranges::find(_slots, index, &Slot::index);
-    return slot == _slots.end() || index == noIndex ? nullptr : slot->row.get();
+    return _createRow && _columns ? _createRow() : nullptr;
 }
 
-DataTable::Row* DataTable::addRow()
+void DataTable::fill(ItemRenderer& renderer, int index)
 {
-    std::unique_ptr<Row> row = _createRow ? _createRow() : nullptr;
-    return row ? adopt(std::move(row)) : nullptr;
+    Row& row = static_cast<Row&>(renderer);
+    const RowObject item = itemAt(index);
+    if (std::exchange(row.listColorsXML, _listColors) != _listColors)
+        row.clearStyle(Style::listColor);
+    row.init(_columns, item);
+    row.setSelected(isSelected(index));
+    row.setDisabeld(!_blockingField.isEmpty() && rows::isSet(item.value(_blockingField)));
+    row.setMouseEnabled(index < itemCount());
+    row.setMouseChildren(index < itemCount());
 }
 
-void DataTable::commitProperties()
+/// With the longest text of each column, the sample stands in for the rows that are out of view.
+void DataTable::fillSample(ItemRenderer& sample)
 {
-    Themed::commitProperties();
-    if (_sample.index == noIndex)
-        fillSample();
-}
-
-void DataTable::fillSample()
-{
-    if (!_sample.row && _columns)
-        _sample.row = addRow();
-    if (!_sample.row)
-        return;
-    _sample.index = 0;
-    _sample.row->setVisible(false);
-    _sample.row->init(_columns, RowObject{{"itemIndex", 0}});
-    for (int column = 0; Row::Cell* cell = _sample.row->cellAt(column); ++column)
+    Row& row = static_cast<Row&>(sample);
+    row.init(_columns, RowObject{{"itemIndex", 0}});
+    for (int column = 0; Row::Cell* cell = row.cellAt(column); ++column)
         cell->setLabel(longestText(_columns->at(column)));
 }
 
@@ -164,11 +153,6 @@ QString DataTable::longestText(const DataColumn& column) const
     return longest;
 }
 
-qreal DataTable::rowPitch() const
-{
-    return _sample.row ? std::max(0.0, std::ceil(_sample.row->preferredSize(Axis::Vertical)) - rowOverlap) : 0;
-}
-
 qreal DataTable::surplusHeight() const
 {
     return std::max(0, rowCount() - std::clamp(_leastRowCount, screenfulOfRows, mostRowsAskedFor)) * rowPitch();
@@ -177,7 +161,7 @@ qreal DataTable::surplusHeight() const
 void DataTable::measure()
 {
     const qreal height = rowCount() * rowPitch() + rowOverlap;
-    const qreal width = _sample.row ? _sample.row->minimumSize(Axis::Horizontal) : 0;
+    const qreal width = sample() ? sample()->minimumSize(Axis::Horizontal) : 0;
     setMeasuredSize({width, height}, {width, height});
 }
 
@@ -197,46 +181,9 @@ void DataTable::moved()
 
 void DataTable::layOut(QSizeF)
 {
-    if (const qreal pitch = rowPitch(); _viewport && pitch > 0) {
-        // One more than fit, since the first and the last may each show in part.
-        const int count = static_cast<int>(std::min<qreal>(rowCount(), std::ceil(_viewport->height() / pitch) + 1));
-        showRows(static_cast<int>(std::clamp<qreal>(topOfView() / pitch, 0, rowCount() - count)), count);
-    } else {
-        showRows(0, 0);
-    }
+    if (_viewport)
+        showRows(topOfView(), _viewport->height());
     sizeColumns();
-}
-
-void DataTable::showRows(int first, int count)
-{
-    if (std::ssize(_slots) < count)
-        _slots.resize(count);
-    const qreal pitch = rowPitch();
-    for (int offset = 0; offset < std::ssize(_slots); ++offset) {
-        Slot& slot = _slots[(qint64(first) + offset) % std::ssize(_slots)];
-        const int index = offset < count ? first + offset : noIndex;
-        if (!slot.row && index != noIndex)
-            slot.row = addRow();
-        if (!slot.row)
-            continue;
-        slot.row->setVisible(index != noIndex);
-        if (std::exchange(slot.index, index) != index && index != noIndex)
-            fill(*slot.row, index);
-        if (index != noIndex)
-            slot.row->setLayoutBounds({0, index * pitch, width(), pitch + rowOverlap});
-    }
-}
-
-void DataTable::fill(Row& row, int index)
-{
-    const RowObject item = itemAt(index);
-    if (std::exchange(row.listColorsXML, _listColors) != _listColors)
-        row.clearStyle(Style::listColor);
-    row.init(_columns, item);
-    row.setSelected(isSelected(index));
-    row.setDisabeld(!_blockingField.isEmpty() && rows::isSet(item.value(_blockingField)));
-    row.setMouseEnabled(index < itemCount());
-    row.setMouseChildren(index < itemCount());
 }
 
 // The width pass
@@ -253,16 +200,16 @@ void DataTable::cellResized(Event& event)
         return;
 
     // The header and the sample change only with the font or the language, which may well narrow the column.
-    const bool mayNarrow = row == _header.get() || row == _sample.row.get();
+    const bool mayNarrow = row == _header.get() || row == sample();
     _sizing[column] = std::max(_sizing[column], mayNarrow ? Sizing::Anew : Sizing::Widen);
     invalidateLayout();
 }
 
 void DataTable::sizeColumns()
 {
-    std::vector<Row*> rows{_header, _sample.row};
-    for (const Slot& slot : _slots)
-        rows.push_back(slot.index == noIndex ? nullptr : slot.row.get());
+    std::vector<Row*> rows{_header, static_cast<Row*>(sample())};
+    for (ItemRenderer* renderer : renderersInView())
+        rows.push_back(static_cast<Row*>(renderer));
     std::erase(rows, nullptr);
 
     for (int column = 0; column < std::ssize(_sizing); ++column) {
@@ -284,9 +231,7 @@ void DataTable::sizeColumns()
 int DataTable::indexOfSender(Event& event) const
 {
     event.stopPropagation();
-    const auto slot =
-        std::ranges::find(_slots, dynamic_cast<Row*>(event.target()), [](const Slot& slot) { return slot.row.get(); });
-    return slot == _slots.end() ? noIndex : slot->index;
+    return indexOf(dynamic_cast<DisplayObject*>(event.target()));
 }
 
 void DataTable::rowToggled(Event& event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryComponents/tables/RyItemRendererDataList.h"
+#include "ryToolkit/lists/RecyclingGroup.h"
 
 #include <set>
 
@@ -23,11 +24,11 @@ public:
 };
 
 /// The body of a table: it holds the items and the selection, and keeps the columns of its rows and of the header in
-/// line. It is as high as all its rows, but makes only those in view and hands them on as it scrolls.
+/// line. It is as high as all its rows, and follows the viewport that it lies in.
 ///
 /// A column is at least as wide as its title, its longest text and each of its cells that has been in view, so no text
 /// is cut and scrolling never narrows it. However many cells change, it is worked out once, after they all have.
-class DataTable : public Themed<Group> {
+class DataTable : public Themed<RecyclingGroup> {
 public:
     using Row = RyItemRendererDataList;
     using RowFactory = std::function<std::unique_ptr<Row>()>;
@@ -41,7 +42,8 @@ public:
     void showIn(Group& container, Group& viewport);
     /// Discards the rows that there are. Without a factory there are none.
     void setRowFactory(RowFactory factory);
-    /// The header, which lies elsewhere, is given the columns and takes part in sizing them.
+    /// The header, which lies elsewhere, is given the columns and takes part in sizing them. One that takes
+    /// the place of another takes over its sort arrow.
     void setHeader(Row* header);
 
     /// Nothing shows until there are columns.
@@ -55,7 +57,7 @@ public:
     QJsonArray items() const;
     RowObject itemAt(int index) const;
     /// Blank rows included.
-    int rowCount() const { return std::max(itemCount(), _leastRowCount); }
+    int rowCount() const override { return std::max(itemCount(), _leastRowCount); }
 
     /// See `RyItemRendererDataList::listColorsXML`. Set it again after changing it.
     void setListColors(const XML& colors);
@@ -68,37 +70,28 @@ public:
     void deselectAll();
 
     /// Null for a row that is out of view.
-    Row* rowAt(int index) const;
+    Row* rowAt(int index) const { return static_cast<Row*>(rendererAt(index)); }
     /// The height of the rows beyond a screenful. The owner leaves it out of the height that it asks for, so that a
     /// long table scrolls under its header and does not grow without end.
     qreal surplusHeight() const;
 
 protected:
-    void commitProperties() override;
+    std::unique_ptr<ItemRenderer> createRenderer() override;
+    void fill(ItemRenderer& renderer, int index) override;
+    void fillSample(ItemRenderer& sample) override;
+
     void measure() override;
     void layOut(QSizeF size) override;
     void moved() override;
 
 private:
-    static constexpr int noIndex = -1;
-
-    struct Slot {
-        Weak<Row> row;
-        int index = noIndex; ///< Of the item that the row shows.
-    };
-
     /// What the next width pass has to do for a column.
     enum class Sizing { Nothing, Widen, Anew };
 
     int itemCount() const { return static_cast<int>(_items.size()); }
-    qreal rowPitch() const;
     qreal topOfView() const;
     void contentChanged();
-    Row* addRow();
-    void fillSample();
     QString longestText(const DataColumn& column) const;
-    void showRows(int first, int count);
-    void fill(Row& row, int index);
     void cellResized(Event& event);
     void sizeColumns();
     int indexOfSender(Event& event) const;
@@ -116,10 +109,6 @@ private:
     RowFactory _createRow;
     Weak<Group> _viewport;
     Weak<Row> _header;
-    /// Never shows. It holds the longest text of each column, and so stands in for the rows that are out of view.
-    Slot _sample;
-    /// Row n uses slot n modulo their number, and so keeps it while it stays in view.
-    std::vector<Slot> _slots;
 };
 
 } // namespace ry

@@ -46,6 +46,9 @@ public:
     void setDisabled(bool disabled);
     /// Shows the arrow on the columns of that field, and on no others.
     void setSort(const QString& field, const QString& direction);
+    /// What the arrow shows. The field is empty until the first sort of these columns.
+    const QString& sortField() const { return _sortField; }
+    const QString& sortDirection() const { return _sortDirection; }
 
     /// The row's one element `item`; null without an item. A template fills it anew with the fields that it names.
     XML getDataXML(const XML& recordTemplate = {});

@@ -22,33 +22,19 @@ QString DataGroup::labelOf(const QJsonValue& item, const QString& labelField)
 void DataGroup::setDataProvider(const QJsonArray& items)
 {
     _items = items;
-    itemsChanged();
+    rowsChanged();
 }
 
 void DataGroup::setLabelField(const QString& field)
 {
     if (std::exchange(_labelField, field) != field)
-        itemsChanged();
+        rowsChanged();
 }
 
 void DataGroup::setItemRenderer(Class<ItemRenderer> rendererClass)
 {
     _rendererClass = rendererClass;
-    _slots.push_back(std::exchange(_sample, {}));
-    for (const Slot& slot : std::exchange(_slots, {})) {
-        if (slot.renderer)
-            slot.renderer->discard();
-    }
-    itemsChanged();
-}
-
-void DataGroup::itemsChanged()
-{
-    _sample.index = noIndex;
-    for (Slot& slot : _slots)
-        slot.index = noIndex;
-    invalidateProperties();
-    invalidateSize();
+    discardRenderers();
 }
 
 void DataGroup::setHighlightedIndex(int index)
@@ -57,27 +43,9 @@ void DataGroup::setHighlightedIndex(int index)
         invalidateLayout();
 }
 
-ItemRenderer* DataGroup::rendererAt(int index) const
-{
-    const auto slot = std::ranges::find(_slots, index, &Slot::index);
-    return slot == _slots.end() || index == noIndex ? nullptr : slot->renderer.get();
-}
-
-int DataGroup::indexOf(const DisplayObject* element) const
-{
-    const auto slot = std::ranges::find_if(
-        _slots, [element](const Slot& slot) { return slot.renderer && slot.renderer->contains(element); });
-    return slot == _slots.end() ? noIndex : slot->index;
-}
-
-qreal DataGroup::rowHeight() const
-{
-    return std::max(1.0, _sample.renderer ? std::ceil(_sample.renderer->preferredSize(Axis::Vertical)) : 0);
-}
-
 int DataGroup::rowsPerPage() const
 {
-    return std::max(1, static_cast<int>(height() / rowHeight()));
+    return rowPitch() > 0 ? std::max(1, static_cast<int>(height() / rowPitch())) : 1;
 }
 
 void DataGroup::ensureIndexIsVisible(int index)
@@ -91,82 +59,52 @@ void DataGroup::scrollPositionChanged()
     invalidateLayout();
 }
 
-// Validation
+// The rows
 
-void DataGroup::commitProperties()
+std::unique_ptr<ItemRenderer> DataGroup::createRenderer()
 {
-    Group::commitProperties();
-    if (_sample.index == noIndex && itemCount() > 0)
-        fill(_sample, widestIndex()).setVisible(false);
+    return rowCount() > 0 ? _rendererClass.create() : nullptr;
 }
 
-int DataGroup::widestIndex() const
+void DataGroup::fill(ItemRenderer& renderer, int index)
+{
+    const QJsonValue item = _items.at(index);
+    renderer.setItemIndex(index);
+    renderer.setLabel(labelOf(item, _labelField));
+    renderer.setData(item);
+}
+
+void DataGroup::fillSample(ItemRenderer& sample)
 {
     std::vector<qsizetype> lengths;
-    for (int index = 0; index < std::min(itemCount(), labelsSampled); ++index)
+    for (int index = 0; index < std::min(rowCount(), labelsSampled); ++index)
         lengths.push_back(labelOf(_items.at(index), _labelField).size());
-    return static_cast<int>(std::ranges::max_element(lengths) - lengths.begin());
+    if (!lengths.empty())
+        fill(sample, static_cast<int>(std::ranges::max_element(lengths) - lengths.begin()));
 }
 
 void DataGroup::measure()
 {
-    const qreal width = _sample.renderer ? _sample.renderer->preferredSize(Axis::Horizontal) : 0;
-    setMeasuredSize({width, std::ceil(std::min<qreal>(itemCount(), preferredRowCount) * rowHeight())});
+    const qreal width = sample() ? sample()->preferredSize(Axis::Horizontal) : 0;
+    setMeasuredSize({width, std::ceil(std::min<qreal>(rowCount(), preferredRowCount) * rowPitch())});
 }
 
 void DataGroup::layOut(QSizeF size)
 {
-    setContentSize({size.width(), itemCount() * rowHeight()});
+    setContentSize({size.width(), rowCount() * rowPitch()});
     if (const int index = std::exchange(_indexToReveal, noIndex); index != noIndex)
         revealRow(index);
-    // Until the sample has a height, every row would seem to be in view.
-    if (_sample.renderer && _sample.renderer->preferredSize(Axis::Vertical) <= 0)
-        return;
-
-    // One more than fit, since the first and the last may each show in part.
-    const int count = static_cast<int>(std::min<qreal>(itemCount(), std::ceil(size.height() / rowHeight()) + 1));
-    const qreal first = std::clamp<qreal>(verticalScrollPosition() / rowHeight(), 0, itemCount() - count);
-    showRows(static_cast<int>(first), count);
+    showRows(verticalScrollPosition(), size.height());
+    for (ItemRenderer* row : renderersInView()) {
+        row->setSelected(row->itemIndex() == _highlightedIndex);
+        row->setShowsCaret(row->selected());
+    }
 }
 
 void DataGroup::revealRow(int index)
 {
-    const qreal top = index * rowHeight();
-    setVerticalScrollPosition(std::min(top, std::max(verticalScrollPosition(), top + rowHeight() - height())));
-}
-
-void DataGroup::showRows(int first, int count)
-{
-    if (std::ssize(_slots) < count)
-        _slots.resize(count);
-    const int slotCount = static_cast<int>(_slots.size());
-    for (int index = first; index < first + slotCount; ++index) {
-        Slot& slot = _slots[index % slotCount];
-        if (index < first + count) {
-            ItemRenderer& row = fill(slot, index);
-            row.setSelected(index == _highlightedIndex);
-            row.setShowsCaret(index == _highlightedIndex);
-            row.setLayoutBounds({0, index * rowHeight(), width(), rowHeight()});
-            row.setVisible(true);
-        } else if (slot.renderer) {
-            slot.index = noIndex;
-            slot.renderer->setVisible(false);
-        }
-    }
-}
-
-ItemRenderer& DataGroup::fill(Slot& slot, int index)
-{
-    if (!slot.renderer)
-        slot = {adopt(_rendererClass.create())};
-    ItemRenderer& renderer = *slot.renderer;
-    if (std::exchange(slot.index, index) != index) {
-        const QJsonValue item = _items.at(index);
-        renderer.setItemIndex(index);
-        renderer.setLabel(labelOf(item, _labelField));
-        renderer.setData(item);
-    }
-    return renderer;
+    const qreal top = index * rowPitch();
+    setVerticalScrollPosition(std::min(top, std::max(verticalScrollPosition(), top + rowPitch() - height())));
 }
 
 } // namespace ry
