@@ -1,7 +1,9 @@
 #include "ryPopUps/RyPopUpDataList.h"
 
+#include "ryCommonLibrary/dataStructures/DDataList.h"
 #include "ryCommonLibrary/dataStructures/DPager.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
+#include "ryPlatform/Trace.h"
 
 namespace ry {
 
@@ -38,6 +40,10 @@ void RyPopUpDataList::initStructure(const XML& structure)
         return;
     _request.reset();
     showLoading(false);
+
+    // The table knows only of its own last pick. One from a stored file would stay, and be read in place of the next.
+    for (const XML& record : DDataList(listXML).selectedItems())
+        record.remove();
 
     const XML list = structure.child("list");
     const XML paging = structure.child("pager");
@@ -89,6 +95,8 @@ void RyPopUpDataList::showPage()
 
 void RyPopUpDataList::setDataProviderURL(const QString& url)
 {
+    if (!dataController)
+        return trace("A list picker cannot ask the server before initControllers.");
     _request = std::make_unique<ServerRequest>(url, dataController, uiController, /*autoRequest=*/true);
     _request->addEventListener(Event::CLEAR, this, [this] { showLoading(true); });
     _request->addEventListener(Event::COMPLETE, this, &RyPopUpDataList::showAnswer);
@@ -96,12 +104,10 @@ void RyPopUpDataList::setDataProviderURL(const QString& url)
     _request->makeRequest();
 }
 
-void RyPopUpDataList::retryRequestDataProvider(const Event*)
+void RyPopUpDataList::retryRequestDataProvider()
 {
-    if (!_request)
-        return;
-    _request->setAutoRequest(true);
-    _request->makeRequest();
+    if (_request)
+        _request->makeRequest();
 }
 
 void RyPopUpDataList::showLoading(bool loading)

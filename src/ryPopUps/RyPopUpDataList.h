@@ -32,7 +32,7 @@ public:
     /// The row that was picked last, with its position on the page in `itemIndex`.
     RowObject selectedItem;
     /// The nodes of the table and of the pager, for a URL that refers to them. Set them before the structure; they hold
-    /// for one showing.
+    /// for one showing. The table's node keeps the record of the pick, and of no earlier one.
     XML listXML;
     XML pagerXML;
     /// Whether a request has failed since the structure was set.
@@ -44,9 +44,9 @@ public:
     void setStructureXML(const XML& structure) override;
     /// Local rows, which the dialog cuts into pages and leaves in their order.
     void setData(const QJsonArray& rows);
-    /// Asks the server, in place of any earlier request. The URL is a dynamic string.
+    /// Asks the server, in place of any earlier request. The URL is a dynamic string, and needs the controllers.
     void setDataProviderURL(const QString& url);
-    void retryRequestDataProvider(const Event* ignored = nullptr);
+    void retryRequestDataProvider();
 
     void cancel() override;
     void destroy() override;

@@ -21,6 +21,7 @@ XML pickerStructure(int pageSize = 10)
                     <plate percentWidth="30">Plate</plate>
                     <owner.name percentWidth="70">Owner</owner.name>
                 </listData>
+                <selectionData><id/></selectionData>
             </list>
             <pager><itemsPerPage>%1</itemsPerPage></pager>
         </search>)")
@@ -147,7 +148,7 @@ TEST_F(ListPicker, AsksTheServerOnceForEachPageAndSortUntilItIsAnswered)
     EXPECT_FALSE(picker->itemLoading->visible());
 }
 
-TEST_F(ListPicker, TheRecordOfAPickStaysInItsNodeWhenSomeoneElseOpensTheDialog)
+TEST_F(ListPicker, TheRecordOfAPickStaysInItsNodeUntilThatNodeIsPickedForAgain)
 {
     serveVehicles(23);
     openOnServer();
@@ -159,6 +160,12 @@ TEST_F(ListPicker, TheRecordOfAPickStaysInItsNodeWhenSomeoneElseOpensTheDialog)
 
     openLocal(vehicles(3));
     EXPECT_EQ(shell.node("list").children("selectedItem").size(), 1);
+    shell.ui.hidePopUp(dialogClass);
+
+    openOnServer();
+    ASSERT_TRUE(loads());
+    shell.tap(row(4));
+    EXPECT_EQ(recordsIn(shell.node("list"), "selectedItem"), QStringList{"4"});
 }
 
 TEST_F(ListPicker, ASlowOlderAnswerNeverReplacesANewerOne)
@@ -200,6 +207,15 @@ TEST_F(ListPicker, PicksAnOnlyRowAtOnceAndSurvivesOddAnswers)
         shell.ui.hidePopUp(dialogClass);
     }
     EXPECT_EQ(picker->selectedItem["id"], 7);
+}
+
+TEST_F(ListPicker, AUrlWithoutControllersIsRefused)
+{
+    TraceLog traces;
+    openLocal({});
+    picker->initControllers(nullptr, nullptr);
+    picker->setDataProviderURL(server.url("/v"));
+    EXPECT_TRUE(traces.contains("initControllers"));
 }
 
 TEST_F(ListPicker, AFailedRequestLeavesAWayOutAndNothingForTheNextOpener)
