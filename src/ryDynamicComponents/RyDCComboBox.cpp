@@ -163,7 +163,7 @@ void RyDCComboBox::setDataProviderURL(const QString& url)
     if (!dataController())
         return trace("A combo box field cannot load its options before init.");
     _request = std::make_unique<ServerRequest>(url, dataController(), uiController(), true);
-    _request->addEventListener(Event::CLEAR, this, &RyDCComboBox::dropList);
+    _request->addEventListener(Event::CLEAR, this, &RyDCComboBox::beginRequest);
     _request->addEventListener(Event::CHANGE, this, [this] { setCurrentState(State::loading); });
     _request->addEventListener(Event::COMPLETE, this, &RyDCComboBox::receiveList);
     _request->addEventListener(ErrorEvent::ERROR, this, [this] {
@@ -178,15 +178,21 @@ void RyDCComboBox::setDataProviderURL(const QString& url)
 
 void RyDCComboBox::retryRequestDataProvider()
 {
-    if (!_request)
-        return;
+    if (_request)
+        _request->makeRequest();
+}
+
+void RyDCComboBox::beginRequest()
+{
+    // A retry follows the URL again, whether it comes from the refresh button or from the error dialog.
     _request->setAutoRequest(true);
-    _request->makeRequest();
+    dropList();
 }
 
 void RyDCComboBox::receiveList()
 {
-    if (const QJsonValue data = _request->data()[u"data"]; data.isArray())
+    // An answer may still come after the URL has lost a value, and is then no longer the one that was asked for.
+    if (const QJsonValue data = _request->data()[u"data"]; data.isArray() && !_request->currentURL().isEmpty())
         setDataProvider(data.toArray());
     else
         dropList();
@@ -240,10 +246,8 @@ bool RyDCComboBox::allowsCustomName() const
 
 void RyDCComboBox::selectItem(const QString& key, const QString& customName)
 {
-    if (itemCombo) {
-        itemCombo->setSelectedIndex(List::noSelection);
-        showSelection();
-    }
+    if (itemCombo)
+        clearSelection();
     const bool isWritten =
         writeNode<DCombo>([key, customName, simple = _simpleValue, paths = _dataFields](DCombo& node) {
             if (simple)
@@ -258,6 +262,12 @@ void RyDCComboBox::selectItem(const QString& key, const QString& customName)
         saveValue();
     else if (isWritten)
         reloadValue();
+}
+
+void RyDCComboBox::clearSelection()
+{
+    itemCombo->setSelectedIndex(List::noSelection);
+    showSelection();
 }
 
 void RyDCComboBox::pickOption()
@@ -309,6 +319,13 @@ QString RyDCComboBox::storedCustomName() const
     return node && !_simpleValue ? node->customName() : QString();
 }
 
+/// A pick stores a translated label as the custom name. It must not stay when someone else changes the key.
+bool RyDCComboBox::holdsAnotherOptionsLabel() const
+{
+    const QString name = dataStructure<DCombo>()->friendlyName();
+    return name != selectedFriendlyName() && storedCustomName() == itemCombo->shownLabel(name);
+}
+
 RowObject RyDCComboBox::storedOption() const
 {
     const DCombo& node = *dataStructure<DCombo>();
@@ -337,9 +354,15 @@ void RyDCComboBox::loadValue()
 
 void RyDCComboBox::selectStoredValue()
 {
-    if (!dataStructure<DCombo>() || !_dataProvider || !itemCombo)
+    if (!dataStructure<DCombo>() || !itemCombo)
         return;
     const std::optional<QString> key = storedKey();
+    if (!_dataProvider) {
+        // The option from the last list may go on showing only while it is the node's.
+        if (hasValue() && selectedKey() != key)
+            clearSelection();
+        return;
+    }
     int index = key ? indexOfKey(*key) : List::noSelection;
     if (index == List::noSelection && _loadedOption && _valueIsPending && key && !key->isEmpty()) {
         _dataProvider->prepend(storedOption());
@@ -347,10 +370,10 @@ void RyDCComboBox::selectStoredValue()
         index = 0;
     }
 
-    itemCombo->setSelectedIndex(index);
     if (index == List::noSelection)
-        return showSelection();
-    const QString customName = storedCustomName();
+        return clearSelection();
+    itemCombo->setSelectedIndex(index);
+    const QString customName = holdsAnotherOptionsLabel() ? QString() : storedCustomName();
     showSelection(customName);
     save(customName);
 }

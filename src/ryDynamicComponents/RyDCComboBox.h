@@ -85,6 +85,7 @@ private:
     RowObject makeOption(const QString& key, const QString& friendlyName) const;
     void receiveList();
     void dropList();
+    void beginRequest();
 
     QString keyOf(const QJsonValue& option) const;
     QString selectedKey() const;
@@ -92,10 +93,12 @@ private:
     bool allowsCustomName() const;
     std::optional<QString> storedKey() const;
     QString storedCustomName() const;
+    bool holdsAnotherOptionsLabel() const;
     RowObject storedOption() const;
     int indexOfKey(const QString& key) const;
 
     void selectStoredValue();
+    void clearSelection();
     void pickOption();
     void showSelection(const QString& customName = {});
     void showEditIcon();

@@ -1,9 +1,13 @@
 #include "choices/Lists.h"
 #include "ryDynamicComponents/RyDCComboBox.h"
+#include "ryDynamicSkins/Default/skinClasses/fields/RyDCComboBoxSkin.h"
+#include "ryPlatform/files/Storage.h"
 #include "ryPopUps/RyPopUpError.h"
 #include "ryPopUps/RyPopUpKeyboard.h"
 #include "support/LoopbackServer.h"
 #include "support/Shell.h"
+
+#include <QFile>
 
 namespace ry::test {
 namespace {
@@ -119,12 +123,12 @@ TEST_F(ComboFieldTest, OffersAllSourcesInOrderAndStoresThePickWithItsDataFields)
 TEST_F(ComboFieldTest, FollowsItsNodeWithoutTakingAnOldLabelForACustomName)
 {
     store("b", "", "Mine");
-    auto* field = addField("required='true'", "<options>a,b,c</options>");
+    auto* field = addField("required='true'", "<options>a,b,c,YES</options>");
     EXPECT_EQ(field->itemCombo->customName(), "Mine");
     EXPECT_EQ(contentOf(node), "shortname=b friendlyname=b customname=Mine");
 
-    field->selectItem("a");
-    shell.settle();
+    pick(field, 3);
+    EXPECT_EQ(node.child("customname").text(), "Yes");
     node.child("shortname").setText("c");
     shell.settle();
     EXPECT_EQ(field->itemCombo->customName(), "c");
@@ -231,6 +235,49 @@ TEST_F(ComboFieldTest, ASlowOlderAnswerNeverReplacesANewerOne)
     EXPECT_FALSE(field->itemLoading->isOnScreen());
 }
 
+TEST_F(ComboFieldTest, AnAnswerThatComesAfterTheUrlLostItsValueChoosesNothing)
+{
+    server.serve("/a", R"({"data": [{"shortName": "late"}]})");
+    auto* field = addField({}, {});
+    field->setDataProviderURL(server.url("/$form.make$"));
+    make.setText("");
+    ASSERT_TRUE(waitUntil([] { return QFile::exists(storage::directory() + "/log.txt"); }));
+    EXPECT_FALSE(field->dataProvider());
+    EXPECT_EQ(contentOf(node), "");
+}
+
+TEST_F(ComboFieldTest, WithoutAListTheLastChoiceShowsOnlyWhileItIsTheNodes)
+{
+    auto* field = addServerField("required='true'");
+    awaitList(field);
+    pick(field, 0);
+    make.setText("");
+    field->reloadValue();
+    EXPECT_EQ(field->itemCombo->customName(), "Alto");
+
+    field->init(&shell.data, &shell.ui, shell.node("nextModel"));
+    shell.settle();
+    EXPECT_EQ(field->itemCombo->customName(), "");
+    EXPECT_FALSE(field->valid());
+}
+
+TEST_F(ComboFieldTest, TheChoiceAndItsCustomNameOutlastANewSkin)
+{
+    class OtherSkin : public RyDCComboBoxSkin {};
+
+    auto* field = addField("customValue='true'", "<options>a,b</options>");
+    field->selectItem("b", "YES");
+    EventLog events(*field, Event::CHANGE);
+    DisplayObject::configure(*field, Style::dynamicSkin({}), Style::defaultSkin(Class<Skin>::of<OtherSkin>()));
+    shell.ui.refreshUI();
+    shell.settle();
+    EXPECT_EQ(field->itemCombo->customName(), "YES");
+    EXPECT_EQ(contentOf(node), "customname=YES shortname=b friendlyname=b");
+    EXPECT_THAT(events.take(), IsEmpty());
+    pick(field, 0);
+    EXPECT_EQ(contentOf(node), "customname= shortname=a friendlyname=a");
+}
+
 TEST_F(ComboFieldTest, AnAnswerWithoutRowsOrAnEmptyReferenceLeavesNoListAndNoError)
 {
     make.setText("");
@@ -269,6 +316,20 @@ TEST_F(ComboFieldTest, AfterAFailureOnlyTheRefreshButtonLoadsAgain)
     make.setText("a");
     shell.advance(2s);
     EXPECT_FALSE(field->dataProvider());
+}
+
+TEST_F(ComboFieldTest, ARetryFromTheErrorDialogFollowsTheUrlAgain)
+{
+    server.serve("/a", {.body = "down", .status = 500});
+    auto* field = addServerField();
+    awaitList(field);
+    server.serve("/a", R"({"data": []})");
+    shell.tap(shell.front<RyPopUpError>()->buttonClose);
+    awaitList(field);
+
+    make.setText("b");
+    awaitList(field);
+    EXPECT_EQ(labelsOf(field), (QStringList{"Xeno", "Brio II"}));
 }
 
 TEST_F(ComboFieldTest, ALongPressTypesACustomNameWhereTheOptionAllowsOne)

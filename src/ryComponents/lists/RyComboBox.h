@@ -20,6 +20,7 @@ public:
     /// Shows the text and keeps the selected option's label from replacing it, until the next selection.
     void presetCustomName(const QString& text);
 
+    QString shownLabel(const QJsonValue& item) const override;
     void setSelectedIndex(int index) override;
     void refreshSkin(IDynamicSkinManager& manager) override;
     /// Destroys the parts and drops the skin. The combo box is of no use afterwards.
@@ -27,7 +28,6 @@ public:
 
 protected:
     void updateLabelDisplay() override;
-    QString shownLabel(const QJsonValue& item) const override;
     void partAdded(const Part& part) override;
     void partRemoved(const Part& part) override;
 

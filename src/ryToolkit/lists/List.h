@@ -32,6 +32,8 @@ public:
     const QString& labelField() const { return _labelField; }
     void setLabelField(const QString& field);
     QString itemToLabel(const QJsonValue& item) const { return DataGroup::labelOf(item, _labelField); }
+    /// The label as the user reads it, which is what typing is compared with.
+    virtual QString shownLabel(const QJsonValue& item) const { return itemToLabel(item); }
 
     /// An index out of range selects nothing.
     int selectedIndex() const { return _selectedIndex; }
@@ -49,8 +51,6 @@ protected:
     virtual int caretIndex() const { return _selectedIndex; }
     /// Returns whether the key was used, which keeps it from the elements around the list.
     virtual bool useKey(const KeyboardEvent& event);
-    /// What typing is compared with.
-    virtual QString shownLabel(const QJsonValue& item) const { return itemToLabel(item); }
     /// The selected item or what it reads as may be another now.
     virtual void selectedLabelChanged() {}
 
