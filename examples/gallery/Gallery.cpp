@@ -65,9 +65,16 @@ void Gallery::showSection(const QString& title)
     }
 }
 
-void Gallery::flipSwitches()
+Page& Gallery::page() const
+{
+    return static_cast<Page&>(*_pageScroller->viewport());
+}
+
+void Gallery::flipSwitch(const QString& label)
 {
     for (RyButton* button : _switches) {
+        if (button->name() != label)
+            continue;
         button->setIsToggled(!button->isToggled());
         button->dispatchEvent(Event::CHANGE);
     }
@@ -81,8 +88,10 @@ void Gallery::layOut(QSizeF size)
         _body->setLayout(std::make_unique<LinearLayout>(axis, 0));
         _menuPanel->setPercentWidth(narrow ? Length(100) : Length());
         _menuPanel->setPercentHeight(narrow ? Length() : Length(100));
-        _menu->setRequestedColumnCount(narrow ? 0 : 1);
+        _menu->setRequestedColumnCount(narrow ? _menu->numElements() : 1);
         _menu->elementAt(0)->setMinWidth(narrow ? 0 : sideMenuWidth);
+        _menuScroller->setStyle(Style::horizontalScrollPolicy, narrow ? ScrollPolicy::Auto : ScrollPolicy::Off);
+        _menuScroller->setStyle(Style::verticalScrollPolicy, narrow ? ScrollPolicy::Off : ScrollPolicy::Auto);
         for (RyButton* button : _switches)
             button->setLabel(narrow ? QString() : button->name());
         _subtitle->setShown(!narrow);
@@ -120,12 +129,11 @@ void Gallery::addBody(Group& column)
 {
     _body = column.add<Group>(With::fullSize);
     _menuPanel = _body->add<Panel>();
-    _menu = _menuPanel->add<RyButtonGrid>(With::fullWidth, With::padding(12), With::gap(4), Style::dynamicFontSize(20));
+    _menuScroller = _menuPanel->add<RyScroller>(With::edges(0), Style::dynamicScrollbarSize(16));
+    _menu =
+        _menuScroller->addViewport()->add<RyButtonGrid>(With::padding(12), With::gap(4), Style::dynamicFontSize(20));
 
-    QStringList titles;
-    for (const auto& [position, section] : Section::all())
-        titles.append(section->title);
-    _menu->initFromString(titles.join(u','));
+    _menu->initFromString(Section::titles().join(u','));
     for (DisplayObject* entry : _menu->elements())
         blendIn(static_cast<RyButton&>(*entry), "textInputColorBackground", "fontColor1");
     _menu->addEventListener(Event::CHANGE, this, [this] { showSection(*_menu->value()); });

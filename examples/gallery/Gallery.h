@@ -14,6 +14,8 @@ class UIController;
 
 namespace ry::gallery {
 
+class Page;
+
 /// The window: a bar with the switches for skin, language and touch, a menu of the sections, and the chosen one's page.
 /// It runs on the application's own controllers, so the switches load real packages from the storage directory.
 class Gallery : public Stage {
@@ -22,8 +24,10 @@ public:
     ~Gallery() override;
 
     void showSection(const QString& title);
-    /// Does what a tap on each of the three switches does.
-    void flipSwitches();
+    /// The page of the section that is shown.
+    Page& page() const;
+    /// Does what a tap on the switch of that label does.
+    void flipSwitch(const QString& label);
 
 protected:
     void layOut(QSizeF size) override;
@@ -40,6 +44,7 @@ private:
     DisplayObject* _subtitle = nullptr;
     Group* _body = nullptr;
     Panel* _menuPanel = nullptr;
+    RyScroller* _menuScroller = nullptr;
     RyButtonGrid* _menu = nullptr;
     RyScroller* _pageScroller = nullptr;
     std::optional<Axis> _bodyAxis;

@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include "ryComponents/buttons/RyButton.h"
 #include "ryToolkit/graphics/Rect.h"
 
 namespace ry::gallery {
@@ -45,6 +46,13 @@ Page::Page(IDataController& dataController, IUIController& uiController)
 Card& Page::card(const QString& title, const QString& note)
 {
     return *adopt(std::make_unique<Card>(title, note));
+}
+
+void Page::addOpener(Card& card, const QString& label, const QString& caption, std::function<void(PopUpOpener&)> open)
+{
+    const auto& action = _openers[label] = [this, open = std::move(open)] { open(_opener); };
+    card.sample<RyButton>(caption, With::label(label), With::fullWidth,
+                          With::listener(MouseEvent::CLICK, this, action));
 }
 
 } // namespace ry::gallery

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Section.h"
+#include "ryCommonLibrary/tools/PopUpOpener.h"
 #include "ryComponents/text/RyLabel.h"
 #include "ryComponents/theming/Panel.h"
 #include "ryToolkit/display/With.h"
@@ -48,9 +49,18 @@ public:
 
     Card& card(const QString& title, const QString& note);
 
+    /// Adds a button that opens a dialog. The dialog gets a screenshot of its own, under the button's label.
+    void addOpener(Card& card, const QString& label, const QString& caption, std::function<void(PopUpOpener&)> open);
+    /// What the buttons do, by their labels.
+    const std::map<QString, std::function<void()>>& openers() const { return _openers; }
+
     /// For form fields and dialogs.
     IDataController& dataController;
     IUIController& uiController;
+
+private:
+    PopUpOpener _opener;
+    std::map<QString, std::function<void()>> _openers;
 };
 
 } // namespace ry::gallery

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <map>
 
@@ -26,6 +26,14 @@ struct Section {
     {
         static std::multimap<int, const Section*> sections;
         return sections;
+    }
+
+    static QStringList titles()
+    {
+        QStringList titles;
+        for (const auto& [position, section] : all())
+            titles.append(section->title);
+        return titles;
     }
 
     QString title;

@@ -1,5 +1,5 @@
 #include "Gallery.h"
-#include "Section.h"
+#include "Page.h"
 #include "app/BuiltInClasses.h"
 #include "ryPlatform/clock/Timer.h"
 #include "ryPlatform/device/DesktopDevice.h"
@@ -12,15 +12,19 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <list>
+
 namespace {
 
 using namespace ry;
 using namespace std::chrono_literals;
 
-/// The desktop, posing as a screen of another density.
+/// The desktop, posing as a device with a camera and a screen of another density.
 class PosingDevice : public DesktopDevice {
 public:
     int densityClass() const override { return posedDensity > 0 ? posedDensity : DesktopDevice::densityClass(); }
+
+    bool hasCamera() const override { return true; }
 
     int posedDensity = 0;
 };
@@ -40,20 +44,36 @@ Status installPackages()
     return {};
 }
 
-/// Saves each section as it is and then with all switches flipped, pausing for what loads in the background.
+/// Saves each section, and each dialog that a section opens, pausing for what loads in the background.
 class Photographer {
 public:
-    Photographer(gallery::Gallery& window, const QString& folder)
+    Photographer(gallery::Gallery& window, const QString& folder, const QStringList& titles)
         : _window(window)
         , _folder(folder)
     {
         _folder.mkpath(".");
-        shootAfterPause();
+        for (const QString& title : titles)
+            _shots.push_back({title, [this, title] { showSection(title); }});
+        prepareShot();
     }
 
 private:
-    void shootAfterPause()
+    struct Shot {
+        QString name;
+        std::function<void()> setUp;
+    };
+
+    void showSection(const QString& title)
     {
+        _window.showSection(title);
+        auto place = std::next(_shots.begin());
+        for (const auto& [label, open] : _window.page().openers())
+            _shots.insert(place, {title + ' ' + label, open});
+    }
+
+    void prepareShot()
+    {
+        _shots.front().setUp();
         // The first drawing of a page can take longer than the whole pause.
         _window.validateNow();
         _window.window().grabWindow();
@@ -62,28 +82,21 @@ private:
 
     void shoot()
     {
-        const QString name =
-            _section->second->title.toLower().replace(' ', '-') + (_flipped ? "-switched.png" : ".png");
+        const QString path = _folder.filePath(_shots.front().name.toLower().replace(' ', '-') + ".png");
         _window.validateNow();
-        if (!_window.window().grabWindow().save(_folder.filePath(name))) {
-            qCritical() << "Cannot write" << _folder.filePath(name);
+        if (!_window.window().grabWindow().save(path)) {
+            qCritical() << "Cannot write" << path;
             return QCoreApplication::exit(EXIT_FAILURE);
         }
 
-        if (++_section == gallery::Section::all().end()) {
-            _section = gallery::Section::all().begin();
-            if (std::exchange(_flipped, true))
-                return QCoreApplication::quit();
-            _window.flipSwitches();
-        }
-        _window.showSection(_section->second->title);
-        shootAfterPause();
+        _window.page().uiController.closeAllPopUps();
+        _shots.pop_front();
+        _shots.empty() ? QCoreApplication::quit() : prepareShot();
     }
 
     gallery::Gallery& _window;
     QDir _folder;
-    decltype(gallery::Section::all().begin()) _section = gallery::Section::all().begin();
-    bool _flipped = false;
+    std::list<Shot> _shots;
     Timer _pause{[this] { shoot(); }};
 };
 
@@ -99,13 +112,23 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     const QCommandLineOption density("density", "The density class to pose as, such as 320.", "dpi");
-    const QCommandLineOption portrait("portrait", "Opens at 480 by 800 in place of 1280 by 800.");
-    const QCommandLineOption screenshots("screenshots", "Saves a picture of each section and ends.", "folder");
+    const QCommandLineOption size("size", "The window's size at density 160.", "WxH", "1280x800");
+    const QCommandLineOption flip("switch", "Turns Skin, Deutsch or Touch on. May be repeated.", "label");
+    const QCommandLineOption screenshots("screenshots", "Saves a picture of each section and dialog.", "folder");
     QCommandLineParser arguments;
     arguments.setApplicationDescription("Shows every control of Qelvo in its states.");
     arguments.addHelpOption();
-    arguments.addOptions({density, portrait, screenshots});
+    arguments.addOptions({density, size, flip, screenshots});
+    arguments.addPositionalArgument("sections", "The sections to photograph, in place of all.", "[section...]");
     arguments.process(application);
+
+    const QStringList allTitles = gallery::Section::titles();
+    const QStringList titles = arguments.positionalArguments().isEmpty() ? allTitles : arguments.positionalArguments();
+    const QSizeF windowSize(arguments.value(size).section('x', 0, 0).toInt(),
+                            arguments.value(size).section('x', 1).toInt());
+    if (windowSize.isEmpty()
+        || !std::ranges::all_of(titles, [&](const QString& title) { return allTitles.contains(title); }))
+        arguments.showHelp(EXIT_FAILURE);
 
     PosingDevice device;
     device.posedDensity = arguments.value(density).toInt();
@@ -117,12 +140,14 @@ int main(int argc, char** argv)
     }
 
     gallery::Gallery gallery;
-    gallery.resizeWindow(arguments.isSet(portrait) ? QSizeF(480, 800) : QSizeF(1280, 800));
+    gallery.resizeWindow(windowSize);
+    for (const QString& label : arguments.values(flip))
+        gallery.flipSwitch(label);
     gallery.window().setTitle("Qelvo gallery");
     gallery.window().show();
 
     std::optional<Photographer> photographer;
     if (arguments.isSet(screenshots))
-        photographer.emplace(gallery, arguments.value(screenshots));
+        photographer.emplace(gallery, arguments.value(screenshots), titles);
     return QGuiApplication::exec();
 }

@@ -1,3 +1,4 @@
+#include "Door.h"
 #include "Page.h"
 #include "ryCommonLibrary/interfaces/IDataController.h"
 #include "ryComponents/buttons/RyButton.h"
@@ -10,43 +11,8 @@
 #include "ryPlatform/files/Storage.h"
 #include "ryToolkit/layout/HGroup.h"
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPainterPath>
-
 namespace ry::gallery {
 namespace {
-
-constexpr QRgb red = 0xff0000;
-constexpr QRgb amber = 0xffbb00;
-constexpr qreal lineThickness = 12;
-
-/// The file of a picture of a scratched car door.
-QByteArray doorPicture(const QColor& paint)
-{
-    QImage picture(640, 480, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient shine(0, 0, 0, 480);
-    shine.setStops({{0, paint.lighter(130)}, {0.45, paint}, {1, paint.darker(170)}});
-    painter.fillRect(picture.rect(), shine);
-
-    painter.setPen(QPen(paint.darker(260), 4));
-    painter.drawRoundedRect(40, -40, 560, 490, 36, 36);
-    painter.setBrush(QColor(0x26323c));
-    painter.drawRoundedRect(70, -40, 500, 130, 20, 20);
-    painter.setBrush(QColor(0xd8dde2));
-    painter.drawRoundedRect(440, 140, 120, 26, 13, 13);
-
-    QPainterPath scratch({190, 300});
-    scratch.cubicTo({260, 270}, {330, 310}, {430, 270});
-    painter.strokePath(scratch, QPen(paint.lighter(220), 3));
-    painter.end();
-
-    QBuffer file;
-    picture.save(&file, "JPG", 90);
-    return file.data();
-}
 
 XML doorNode(const QString& name, const QColor& paint)
 {
@@ -71,7 +37,7 @@ void addField(Page& page, Card& card, const QString& caption, const XML& firstDa
 void showFields(Page& page)
 {
     Card& card = page.card("Photo fields", "A tap on a photo opens it for annotation.");
-    addField<RyDCImage>(page, card, "image", doorNode("door", QColor(0x3f6fa8)), XML("structure"));
+    addField<RyDCImage>(page, card, "image", doorNode("door", blueDoor), XML("structure"));
     addField<RyDCImageCarousel>(
         page, card, "carousel",
         XML("series", {doorNode("image", QColor(0x4f8a62)), doorNode("image", QColor(0x8a8f96))}),
@@ -83,18 +49,16 @@ void showFields(Page& page)
 void showDrawingTool(Page& page)
 {
     Card& card = page.card("Drawing tool", "Tap a shape to get its handles, or choose a new one and drag.");
-    const DrawData marks{.forms = {{"arrow", red, lineThickness, {{110, 150}, {230, 255}}},
-                                   {"measure", amber, lineThickness, {{150, 370}, {480, 350}}, "24 cm"}}};
     auto* tool = card.row<Group>()->add<RyDrawingTool>(With::size(360, 270));
-    tool->init(doorPicture(QColor(0x3f6fa8)), marks.toString());
+    tool->init(doorPicture(blueDoor), doorMarks());
 
     auto* buttons = card.row<HGroup>();
     const auto addButton = [&](const QString& icon, const auto& action) {
         buttons->add<RyButton>(With::size(44, 44), Style::dynamicIcon(icon),
                                With::listener(MouseEvent::CLICK, tool, action));
     };
-    addButton("DrawingTool_Arrow", [tool] { tool->addForm("arrow", red, 1, lineThickness, false); });
-    addButton("DrawingTool_Circle", [tool] { tool->addForm("circle", red, 1, lineThickness, false); });
+    addButton("DrawingTool_Arrow", [tool] { tool->addForm("arrow", markColor, 1, markThickness, false); });
+    addButton("DrawingTool_Circle", [tool] { tool->addForm("circle", markColor, 1, markThickness, false); });
     addButton("UI_Delete", [tool] { tool->removeSelectedForm(); });
 }
 
