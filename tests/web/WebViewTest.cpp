@@ -67,7 +67,7 @@ TEST_F(WebPage, TakesClicksAndKeysAndGoesThroughItsHistory)
     EXPECT_FALSE(back.isDefaultPrevented()) << "Without a history the key is the application's.";
 
     EventLog focus(*view, DisplayEvent::FOCUS_IN);
-    ui.click(rightHalf);
+    ui.tap(rightHalf);
     ASSERT_EQ(outcome(), "complete");
     EXPECT_TRUE(comesToBeTitled("Second"));
     EXPECT_EQ(focus.take().size(), 1);
@@ -77,6 +77,11 @@ TEST_F(WebPage, TakesClicksAndKeysAndGoesThroughItsHistory)
     ASSERT_EQ(outcome(), "complete");
     EXPECT_TRUE(comesToBeTitled("First"));
     ui.key(Qt::Key_Search);
+    ASSERT_EQ(outcome(), "complete");
+    view->historyBack();
+    ASSERT_EQ(outcome(), "complete");
+    ASSERT_TRUE(comesToShow(rightHalf, blue));
+    ui.click(rightHalf);
     ASSERT_EQ(outcome(), "complete");
 
     view->assignFocus("bottom");

@@ -1,1 +1,2 @@
 set(needs_display ON)
+set(timeout 300)

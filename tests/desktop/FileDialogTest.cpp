@@ -1,0 +1,61 @@
+#include "photos/Photos.h"
+#include "ryDynamicComponents/RyDCImageCarousel.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace ry::test {
+namespace {
+
+QQuickItem* itemShowing(const QString& text, QQuickItem* within)
+{
+    if (!within->isVisible())
+        return nullptr;
+    if (within->property("text").toString() == text)
+        return within;
+    for (QQuickItem* child : within->childItems()) {
+        if (QQuickItem* found = itemShowing(text, child))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST(FileDialog, QtsOwnDialogTakesThePointerAndEveryWayOutGivesItBack)
+{
+    storeFile("dent.png", plainPicture(green));
+    const auto restore = qScopeGuard([former = QDir::currentPath()] { QDir::setCurrent(former); });
+    QDir::setCurrent(storage::directory());
+
+    Shell shell({480, 800});
+    const XML node = shell.node("photos");
+    auto* carousel = shell.addField<RyDCImageCarousel>(
+        node, XML("photos", {XML("maxImages", "1"), XML("cameraImagesAllowed", "false")}), With::width(400));
+    QQuickWindow& window = shell.stage.window();
+    shell.click(carousel->buttonNew);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !shell.front(); }));
+
+    shell.click(carousel->buttonNew);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {5, 5});
+    ASSERT_TRUE(waitUntil([&] { return !shell.front(); })) << "A press beside the dialog closes it too.";
+
+    shell.click(carousel->buttonNew);
+    for (const char* text : {"dent.png", "Open"}) {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(
+            waitUntil([&] { return !shell.grab().isNull() && (item = itemShowing(text, window.contentItem())); }));
+        shell.saveScreenshot("file-dialog");
+        QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+    }
+    ASSERT_TRUE(waitUntil([&] { return carousel->valid() && !itemShowing("Open", window.contentItem()); }));
+    EXPECT_THAT(shell.pixel(carousel), LooksLike(green));
+
+    shell.click(carousel->buttonDelete);
+    EXPECT_EQ(node.childCount(), 0);
+}
+
+} // namespace
+} // namespace ry::test

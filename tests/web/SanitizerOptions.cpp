@@ -1,0 +1,11 @@
+/// The browser engine deletes some of its own objects under the size of their base class.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+/// It also never frees its singletons, its font configuration among them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
