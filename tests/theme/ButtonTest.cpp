@@ -155,6 +155,7 @@ TEST_F(Buttons, TheGridKeepsOneButtonChosen)
     EXPECT_EQ(toggledOf(grid), "");
     EXPECT_EQ(grid->value(), "");
     grid->setValue("A");
+    grid->setValue(*grid->value());
     EXPECT_EQ(toggledOf(grid), "A,A");
     EXPECT_TRUE(changes.take().isEmpty());
 

@@ -27,12 +27,14 @@ void RyButtonGrid::initFromString(const QString& labels)
 
 void RyButtonGrid::setValue(const QString& label)
 {
-    _value = QString();
+    // The label may be the present value itself.
+    QString found;
     for (RyButton* button : buttons()) {
         button->setIsToggled(button->label() == label);
         if (button->isToggled())
-            _value = label;
+            found = label;
     }
+    _value = found;
 }
 
 std::vector<RyButton*> RyButtonGrid::buttons() const
