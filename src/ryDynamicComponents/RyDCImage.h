@@ -38,7 +38,7 @@ public:
     RyDCImage();
     ~RyDCImage() override;
 
-    /// A dynamic string, or empty for none. Nothing is loaded again.
+    /// A dynamic string, or empty for none; it takes a field that has had its `init`. Nothing is loaded again.
     void setImageStoragePath(const QString& path);
 
     /// Hands over a new picture, which is taken as soon as its file is there. It replaces the local copy, and the
