@@ -6,6 +6,22 @@
 
 namespace ry {
 
+namespace {
+
+/// Lets a user who was typing in one dialog go on once the other that came over it has gone.
+void returnFocusAfter(RyPopUp& covering, const RyPopUp& covered)
+{
+    DisplayObject* focus = covered.stage() ? covered.stage()->focusElement() : nullptr;
+    if (!covered.contains(focus))
+        return;
+    covering.addEventListenerOnce(PopUpEvent::HIDDEN, focus, [focus] {
+        if (focus->isOnScreen() && focus->stage()->inputRoot()->contains(focus) && !focus->stage()->focusElement())
+            focus->setFocus();
+    });
+}
+
+} // namespace
+
 void RyPopUpContainer::setPreDefinedPopUps(const std::vector<Class<RyPopUp>>& dialogClasses)
 {
     for (const Class<RyPopUp>& dialogClass : dialogClasses)
@@ -18,7 +34,16 @@ IRyPopUp* RyPopUpContainer::showPopUp(Class<RyPopUp> dialogClass)
     if (!dialog)
         return nullptr;
 
+    if (const RyPopUp* front = frontPopUp(); front && front != dialog)
+        returnFocusAfter(*dialog, *front);
+
     const bool wasShown = dialog->visible();
+    // A plain swap could drop the front dialog behind the one that opened it, or behind one that has no buttons. So a
+    // dialog that comes up passes the shown ones one at a time.
+    for (RyPopUp* other : dialogs()) {
+        if (!wasShown && other->visible() && elementIndex(other) > elementIndex(dialog))
+            swapElements(dialog, other);
+    }
     swapElements(dialog, elements().back());
     dialog->setShown(true);
     confineInput();

@@ -14,7 +14,8 @@ public:
     /// Makes a hidden dialog of each class now, so that its first showing is quick.
     void setPreDefinedPopUps(const std::vector<Class<RyPopUp>>& dialogClasses);
 
-    /// Shows the dialog of exactly that class, which swaps places with the front one. Null for no class.
+    /// Shows the dialog of exactly that class in front. Those that are shown already keep their order, unless it is one
+    /// of them: then it swaps places with the front one. Null for no class.
     IRyPopUp* showPopUp(Class<RyPopUp> dialogClass);
     /// Calls the dialog's `destroy` and hides it. Null, and no change, when the layer has no such dialog.
     IRyPopUp* hidePopUp(Class<RyPopUp> dialogClass);

@@ -78,7 +78,7 @@ void DialogField::destroy()
 {
     RyDynamicComponent::destroy();
     _promptTranslator.release();
-    _opener.hide();
+    hidePopUp();
 }
 
 } // namespace ry

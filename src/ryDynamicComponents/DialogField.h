@@ -14,7 +14,9 @@ public:
     void setPrompt(bool prompt);
 
     void setLabel(const QString& label) override;
-    /// Also hides the field's dialog, if that is open.
+    /// Hides the field's dialog, if that is open, and takes no answer from it.
+    void hidePopUp() { _opener.hide(); }
+    /// Also hides the dialog.
     void destroy() override;
 
 protected:

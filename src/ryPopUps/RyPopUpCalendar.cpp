@@ -145,6 +145,22 @@ bool RyPopUpCalendar::isDayValid() const
     return QDate::isValid(year > 0 ? year : leapYear, pickedMonth(), _day.text().toInt());
 }
 
+void RyPopUpCalendar::close()
+{
+    // A skin may call this from a button of its own, and the opener would store an empty text over its date.
+    if (isValid())
+        EntryPopUp::close();
+}
+
+void RyPopUpCalendar::destroy()
+{
+    for (RyDCNumber* field : {inputDay.get(), inputYear.get()}) {
+        if (field)
+            field->hidePopUp();
+    }
+    EntryPopUp::destroy();
+}
+
 QString RyPopUpCalendar::getValueAsText() const
 {
     if (!childrenReady() || !isValid())

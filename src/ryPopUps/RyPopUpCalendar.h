@@ -27,10 +27,13 @@ public:
 
     /// The timestamp of what is picked, with the device's present offset from UTC. Empty while that is invalid.
     QString getValueAsText() const override;
+    /// Does nothing while the day or the year is invalid.
+    void close() override;
+    /// Takes the numeric pad along, if that is open over the calendar.
+    void destroy() override;
 
 protected:
     void initStructure(const XML& structure) override;
-    bool acceptsOnEnter() const override { return isValid(); }
 
     /// A tap anywhere on a choice opens its list, not only one on its button.
     virtual void comboOpen(const MouseEvent& click);

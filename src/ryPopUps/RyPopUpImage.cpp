@@ -57,6 +57,12 @@ void RyPopUpImage::partRemoved(const Part& part)
     }
 }
 
+void RyPopUpImage::destroy()
+{
+    if (measureTextInput)
+        measureTextInput->hidePopUp();
+}
+
 void RyPopUpImage::initStructure(const XML& structure)
 {
     if (!structure)

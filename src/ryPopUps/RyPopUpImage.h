@@ -38,6 +38,8 @@ public:
 
     void close() override;
     void cancel() override;
+    /// Takes the numeric pad along, if that is open over the editor.
+    void destroy() override;
 
     /// Arms the shape of the button that was tapped.
     void selectShape(const MouseEvent& tap);

@@ -29,6 +29,7 @@ protected:
     {
         shell.click(choice->textInput);
         shell.click(choice->dataGroup->rendererAt(index));
+        EXPECT_FALSE(choice->isDropDownOpen());
     }
 };
 
@@ -106,6 +107,44 @@ TEST_F(DateField, TheChoicesOpenOnATapAndTheMonthChecksTheDay)
     EXPECT_EQ(valueOf("a"), "2026-03-31T03:10:00-0330");
 }
 
+TEST_F(DateField, EnterAndEscapeGoToAnOpenChoiceFirst)
+{
+    const RyPopUpCalendar* calendar = open(add<RyDCDate>("a", "2026-01-15T00:00:00+0100", withDayAndTime));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        shell.click(calendar->comboMonth->textInput);
+        shell.key(Qt::Key_Down);
+        shell.key(key);
+        ASSERT_EQ(shell.front(), calendar);
+    }
+    shell.key(Qt::Key_Return);
+    EXPECT_EQ(valueOf("a"), "2026-02-15T00:00:00-0330");
+}
+
+TEST_F(DateField, TypingGoesOnAfterAnErrorHasComeOverThePad)
+{
+    // The error dialog is the oldest in the layer, and so lies at its back.
+    shell.ui.showError("earlier");
+    keys("{Cancel}");
+    shell.click(open(add<RyDCDate>("a", "2026-01-15T00:00:00+0100", withDayAndTime))->inputDay->itemInput);
+    const RyPopUp* pad = shell.front();
+    shell.type("2");
+    shell.ui.showError("meanwhile");
+    keys("{Cancel}");
+
+    ASSERT_EQ(shell.front(), pad);
+    shell.type("8");
+    keys("{Close}{Close}");
+    EXPECT_EQ(valueOf("a"), "2026-01-28T00:00:00-0330");
+}
+
+TEST_F(DateField, AFieldThatEndsTakesTheCalendarAndItsPadAlong)
+{
+    auto* field = add<RyDCDate>("a", "", withDayAndTime);
+    shell.click(open(field)->inputYear->itemInput);
+    field->destroy();
+    EXPECT_FALSE(shell.front());
+}
+
 TEST_F(DateField, HiddenPiecesNeverBlockTheAccept)
 {
     const RyPopUpCalendar* calendar = open(add<RyDCDate>("a", "2026-01-31T08:44:00+0100"));
@@ -117,7 +156,9 @@ TEST_F(DateField, HiddenPiecesNeverBlockTheAccept)
 
 TEST_F(DateField, AValueThatIsNoDateCanBeRepaired)
 {
-    const RyPopUpCalendar* calendar = open(add<RyDCDate>("a", "soon", withDayAndTime));
+    RyPopUpCalendar* calendar = open(add<RyDCDate>("a", "soon", withDayAndTime));
+    calendar->close();
+    EXPECT_EQ(valueOf("a"), "soon");
     EXPECT_FALSE(calendar->buttonClose->enabled());
     EXPECT_EQ(calendar->inputYear->itemInput->style(Style::color), 0xff0000);
     enter(calendar->inputYear, "27");

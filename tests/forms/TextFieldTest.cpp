@@ -33,6 +33,25 @@ TEST_F(TextFields, AnAcceptWritesAndReportsWhileADismissalOnlyCloses)
     EXPECT_EQ(field->itemInput->text(), "new");
 }
 
+TEST_F(TextFields, WhatIsTypedReachesTheNodeAndOutlastsASecondAccept)
+{
+    auto* line = add("line", "");
+    auto* area = add<RyDCInputArea>("area", "");
+    const auto storedAfter = [this](const auto* field, const QString& typed) {
+        for (const QString& text : {typed, QString()}) {
+            shell.click(field->itemInput);
+            shell.type(text);
+            keys("{Close}");
+        }
+        return field->dataXML().text();
+    };
+
+    for (const QString text : {"a  b ", "<b>&amp;\"'", "$form.line$", "YES", "2026-01-15T10:30:00", "ü\u00a0€"}) {
+        EXPECT_EQ(storedAfter(line, text), text);
+        EXPECT_EQ(storedAfter(area, text), text);
+    }
+}
+
 TEST_F(TextFields, TheDialogGetsTheTemplateAndThenTheFieldsOwnChildren)
 {
     auto* field =

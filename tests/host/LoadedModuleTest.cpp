@@ -144,6 +144,17 @@ TEST_P(LoadedModule, TwoModulesShareAPackageAndAHiddenOneIsSwappedUnseenAndValid
     EXPECT_EQ(shell.stage.mainContainer->numElements(), 3);
 }
 
+TEST_P(LoadedModule, TwoModulesLoadOnePackageSideBySide)
+{
+    for (const char* name : {"front", "rear"})
+        shell.structure.addModule(XML(name).with("moduleID", moduleID));
+    for (const char* name : {"front", "rear"}) {
+        ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView(name)->loading(); }));
+        EXPECT_TRUE(shell.data.dataLayer().child(name).child("moduleFlags").child("valid").isTrue());
+    }
+    EXPECT_EQ(shell.errors(), QStringList());
+}
+
 TEST_P(LoadedModule, CanBeRemovedBeforeItsPackageHasLoaded)
 {
     shell.structure.addModule(vehicleModule(moduleID));

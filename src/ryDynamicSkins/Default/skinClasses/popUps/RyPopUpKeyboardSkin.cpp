@@ -26,6 +26,11 @@ void RyPopUpKeyboardSkin::addInputs()
     _inputMultiline =
         lineInput().add<RyTextArea>("inputMultiline", fillsLine, Style::borderFocus(true), With::shown(false));
     auto* multilineGroup = lineInput().add<VGroup>("multilineGroup", With::fullHeight, With::shown(false));
+    // The dialog gives these two no function, so they stay hidden unless a subclass of it does and shows them.
+    _up = addKey(*multilineGroup, "buttonUp", "PopUp_Keyboard_Arrow", -90);
+    _down = addKey(*multilineGroup, "buttonDown", "PopUp_Keyboard_Arrow", 90);
+    _up->setShown(false);
+    _down->setShown(false);
     _enter = addKey(*multilineGroup, "buttonEnter", "PopUp_Keyboard_Enter");
     _enter->setPercentHeight(100);
 }
@@ -62,6 +67,8 @@ void RyPopUpKeyboardSkin::applySizes(const Sizes& sizes)
     KeysPopUpSkin::applySizes(sizes);
     _inputMultiline->setHeight(sizes.times(6.5));
     _enter->setWidth(sizes.button());
+    for (RyButton* key : {_up, _down})
+        key->setSize(sizes.button(), sizes.button());
     _space->setWidth(keysAcrossSpace * sizes.button() + (keysAcrossSpace - 1) * keyGap);
 }
 

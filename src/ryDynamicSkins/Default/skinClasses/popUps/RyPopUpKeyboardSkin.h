@@ -20,6 +20,8 @@ private:
     void addKeyLines();
 
     RyTextArea* _inputMultiline = nullptr;
+    RyButton* _up = nullptr;
+    RyButton* _down = nullptr;
     RyButton* _enter = nullptr;
     RyButton* _space = nullptr;
 };
