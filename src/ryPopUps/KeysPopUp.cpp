@@ -46,8 +46,7 @@ EditedText KeysPopUp::textOf(const XML& structure)
 void KeysPopUp::show(const EditedText& edited)
 {
     TextField* input = activeInput();
-    // A key edits the text as typing does, without the tidying of blanks that a text from code gets.
-    input->TextField::setText(edited.text);
+    input->setText(edited.text);
     input->setFocus();
     input->selectRange(edited.anchor, edited.active);
 }

@@ -31,6 +31,8 @@ TEST_F(Keys, TheKeyboardEditsAtTheSelection)
     expectEdits(add("a", ""), {
                                   {"abc", "", "abc"},
                                   {"abc", "x{Space}y", "x y"},
+                                  {"abc", "{Space}x{Space}", " x "},
+                                  {"  abc", "", "  abc"},
                                   {"abc", "{Delete}", ""},
                                   {"abc", "{Right}x", "axbc"},
                                   {"abc", "{Left}x", "abxc"},

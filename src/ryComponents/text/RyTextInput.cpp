@@ -18,7 +18,9 @@ void RyTextInput::setText(const QString& text)
     if (text == shownBefore)
         return;
     _rootText = text;
-    TextInput::setText(_translator.display(_rootText, _dateParserDayVisible, _dateParserTimeVisible));
+    // Form fields store what their input shows, so an untranslated text must keep even its leading blanks.
+    TextInput::setText(_translator.isOn() ? _translator.display(text, _dateParserDayVisible, _dateParserTimeVisible)
+                                          : text);
     dispatchPropertyChange("text", shownBefore, _rootText);
 }
 

@@ -8,6 +8,7 @@ namespace ry {
 /// The themed text field of one line. It never lets the on-screen keyboard open.
 ///
 /// With the style `translation` set on the input itself it shows its text translated word by word, as a label does.
+/// Otherwise it shows its text exactly as it is.
 class RyTextInput : public ThemedTextField<TextInput> {
 public:
     RyTextInput();
