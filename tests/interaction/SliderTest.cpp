@@ -79,6 +79,9 @@ TEST(Slider, AVerticalOneRisesUpwardsAndKeepsItsDragFromAScroller)
     ui.refresh();
     EXPECT_EQ(ui.pixel(slider->thumb), 0x0000ff);
 
+    slider->setStyle(Style::chromeColor, 0x00ff00);
+    EXPECT_EQ(ui.pixel({slider, {16, 200}}), 0x00ff00);
+
     slider->setEnabled(false);
     ui.click({slider, {16, 200}});
     EXPECT_EQ(slider->value(), 9);

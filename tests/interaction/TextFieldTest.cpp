@@ -2,7 +2,6 @@
 #include "ryComponents/text/RyTextArea.h"
 #include "ryComponents/text/RyTextInput.h"
 #include "ryComponents/text/RyXMLViewer.h"
-#include "ryDynamicSkins/Default/skinClasses/text/RyFocusSkinSimpleStroke.h"
 #include "ryDynamicSkins/Default/skinClasses/text/RyTextInputSkin.h"
 #include "ryToolkit/events/PropertyChangeEvent.h"
 #include "support/Languages.h"
@@ -187,7 +186,7 @@ TEST_F(TextFieldTest, TheSkinFollowsBorderAndPadding)
     EXPECT_EQ(input->textDisplay->layoutBounds(), QRectF(0, 0, 200, 40));
 }
 
-TEST_F(TextFieldTest, TheBorderAndAnOutlineTakeTheFocusColour)
+TEST_F(TextFieldTest, TheBorderTakesTheFocusColour)
 {
     RyTextInput* input = addInput(Style::borderFocus(true));
     RyTextInput* plain = addInput(With::y(100));
@@ -198,12 +197,6 @@ TEST_F(TextFieldTest, TheBorderAndAnOutlineTakeTheFocusColour)
         EXPECT_EQ(ui.pixel({100, 0}), ui.theme.getColor("textInputColorBorder"));
         EXPECT_EQ(ui.pixel({100, 100}), ui.theme.getColor("textInputColorBorder"));
     }
-
-    auto* outline = ui.add<RyFocusSkinSimpleStroke>(With::y(100));
-    outline->setTarget(plain);
-    DisplayObject::configure(*plain, With::size(120, 30), Style::focusColor(0x0000ff));
-    EXPECT_EQ(ui.pixel({119, 115}), 0x0000ff);
-    EXPECT_EQ(outline->size(), QSizeF(120, 30));
 }
 
 TEST_F(TextFieldTest, OnlyTheViewerLetsTheOnScreenKeyboardOpen)

@@ -111,5 +111,25 @@ TEST(Label, WrapsToTheWidthItIsGivenAndEndsACutTextWithAnEllipsis)
                 testing::AllOf(testing::StartsWith("<b>"), EndsWith("…")));
 }
 
+TEST(Label, InheritsItsTypographyAndStartsAtTheSideThatItsLocaleReadsFrom)
+{
+    UI ui;
+    auto* group = ui.add<Group>(Style::fontFamily("No Such Family, " + ui.theme.getFont("themeFont")));
+    auto* label = group->add<Label>(With::text("ill ill"));
+    const auto* plain =
+        ui.add<Label>(With::y(100), With::text("ILL ILL"), Style::fontFamily(ui.theme.getFont("themeFont")));
+    DisplayObject::configure(*group, Style::textCase(TextCase::Upper), Style::wordSpacing(10));
+    ui.settle();
+    EXPECT_EQ(label->width(), plain->width() + 10);
+
+    label->setWidth(200);
+    const auto isBlank = [&](int x) { return ui.grab().copy(x, 0, 100, 30) == ui.grab().copy(400, 0, 100, 30); };
+    EXPECT_TRUE(!isBlank(0) && isBlank(100));
+    group->setStyle(Style::locale, "he_IL");
+    EXPECT_TRUE(isBlank(0) && !isBlank(100));
+    group->setStyle(Style::direction, TextDirection::LeftToRight);
+    EXPECT_TRUE(!isBlank(0) && isBlank(100));
+}
+
 } // namespace
 } // namespace ry::test

@@ -28,6 +28,7 @@ void registerDefaultTheme()
     SKIN(RyTextInputSkin);
     SKIN(RyTextAreaSkin);
     SKIN(RyXMLViewerSkin);
+    SKIN(RyFocusSkinSimpleStroke);
 
     // Scrolling and sliders
     SKIN(RyScrollerSkin);

@@ -17,9 +17,6 @@ public:
     /// The drawing stretched over that many pixels. With a tint it is a silhouette: each pixel keeps only its opacity.
     QImage render(QSize pixels, std::optional<QRgb> tint = {}) const;
 
-    /// Whether both were made by the same class.
-    bool hasArtworkOf(const VectorGraphic& other) const { return _artwork == other._artwork; }
-
 private:
     friend class IconClass;
     class Artwork;

@@ -25,6 +25,9 @@ void Range::setValue(qreal value)
         return;
     _value = nearestValidValue(value);
     placeThumb();
+    // The mark of the focus runs round the thumb too, and is drawn anew when the skin is updated.
+    if (showsFocus() && skin())
+        skin()->invalidateLayout();
 }
 
 void Range::setSnapInterval(qreal interval)

@@ -70,13 +70,12 @@ void DisplayObject::removeAllElements()
 
 void DisplayObject::swapElements(DisplayObject* first, DisplayObject* second)
 {
-    const auto firstPlace = std::ranges::find(_children, first);
-    const auto secondPlace = std::ranges::find(_children, second);
-    if (firstPlace == _children.end() || secondPlace == _children.end() || first == second)
+    const int firstIndex = elementIndex(first);
+    const int secondIndex = elementIndex(second);
+    if (firstIndex < 0 || secondIndex < 0 || first == second)
         return;
-    std::iter_swap(firstPlace, secondPlace);
-    childrenChanged();
-    childLayoutChanged();
+    addElementAt(first, secondIndex);
+    addElementAt(second, firstIndex);
 }
 
 void DisplayObject::discard()

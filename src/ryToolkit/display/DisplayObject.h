@@ -215,6 +215,7 @@ protected:
 private:
     friend class HitTest;
     friend class Renderer;
+    friend class Silhouette;
     friend class Stage;
     friend class UIComponent;
     friend class Validator;

@@ -22,7 +22,7 @@ QRectF Line::drawnBounds() const
 
 void Line::draw(const Surface& surface)
 {
-    if (strokeWeight() <= 0 || (width() > 0) == (height() > 0)) {
+    if (strokeWeight() <= 0 || stroke()->caps == Qt::RoundCap || (width() > 0) == (height() > 0)) {
         Shape::draw(surface);
         return;
     }

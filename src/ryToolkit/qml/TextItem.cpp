@@ -23,10 +23,4 @@ void TextItem::setColor(QRgb color)
     set("color", QColor::fromRgb(color));
 }
 
-void TextItem::setAlign(TextAlign align)
-{
-    constexpr int flags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    set("horizontalAlignment", flags[static_cast<int>(align)]);
-}
-
 } // namespace ry

@@ -13,7 +13,7 @@ public:
     void setText(const QString& text) { set("text", text); }
     void setFormat(const TextFormat& format);
     void setColor(QRgb color);
-    void setAlign(TextAlign align);
+    void setAlignment(Qt::Alignment alignment) { set("horizontalAlignment", static_cast<int>(alignment)); }
 
 private:
     TextFormat _format;

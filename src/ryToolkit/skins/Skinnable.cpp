@@ -1,7 +1,7 @@
 #include "ryToolkit/skins/Skinnable.h"
 
 #include "ryPlatform/Trace.h"
-#include "ryToolkit/skins/Skin.h"
+#include "ryToolkit/skins/FocusRing.h"
 
 namespace ry {
 namespace {
@@ -65,6 +65,25 @@ void Skinnable::setCurrentState(State state)
 {
     _state = state;
     updateSkinState();
+}
+
+void Skinnable::setShowsFocus(bool shows)
+{
+    if (DisplayObject* former = std::exchange(_focusSkin, {}))
+        former->discard();
+    if (!shows)
+        return;
+
+    std::unique_ptr<Skin> made = styleOr(Style::focusSkin).create();
+    FocusSkin* mark = dynamic_cast<FocusSkin*>(made.get()) ? static_cast<FocusSkin*>(made.release()) : new FocusRing;
+    mark->setIncludeInLayout(false);
+    mark->setDepth(std::numeric_limits<int>::max());
+    mark->setTarget(this);
+    _focusSkin = mark;
+    insertChild(mark, 0);
+    // The mark takes its shape and colour when the skin is next updated.
+    if (_skin)
+        skin()->invalidateLayout();
 }
 
 void Skinnable::setEnabled(bool enabled)
@@ -187,6 +206,8 @@ void Skinnable::attachSkin(std::unique_ptr<Skin> skin)
         updateSkinState();
     if (alive)
         skinAttached();
+    if (alive && showsFocus())
+        setShowsFocus(true);
 }
 
 void Skinnable::bindParts()

@@ -20,6 +20,11 @@ public:
     /// Stores the state and calls `updateSkinState`.
     virtual void setCurrentState(State state);
 
+    /// Whether a `FocusSkin` marks the component: one of the class in the style `focusSkin`, or else a `FocusRing`.
+    /// The stage switches this on when the Tab key brings the focus here, and off when the focus goes.
+    bool showsFocus() const { return _focusSkin != nullptr; }
+    void setShowsFocus(bool shows);
+
     void setEnabled(bool enabled) override;
 
 protected:
@@ -56,6 +61,7 @@ private:
     std::vector<Part*> parts() const;
 
     Weak<DisplayObject> _skin;
+    Weak<DisplayObject> _focusSkin;
     Class<Skin> _requestedSkin;
     Part* _lastPart = nullptr;
     State _state;

@@ -9,6 +9,7 @@
 #include "ryToolkit/stage/NativeInput.h"
 #include "ryToolkit/stage/PointerRouter.h"
 #include "ryToolkit/stage/Renderer.h"
+#include "ryToolkit/text/TextField.h"
 
 #include <QQuickWindow>
 
@@ -57,6 +58,16 @@ bool isEnabledThroughout(DisplayObject* element)
     return true;
 }
 
+/// The control that the user takes to have the focus: the element itself or the field whose text it is.
+Skinnable* controlOf(DisplayObject* focus)
+{
+    for (DisplayObject* element = focus; element; element = element->parentElement()) {
+        if (auto* field = dynamic_cast<TextField*>(element))
+            return field;
+    }
+    return dynamic_cast<Skinnable*>(focus);
+}
+
 } // namespace
 
 class Stage::Window : public QQuickWindow {
@@ -88,6 +99,7 @@ struct Stage::Parts {
     WeakElements floating;
     WeakElements frameListeners;
     Weak<DisplayObject> focus;
+    Weak<Skinnable> marked; ///< What shows that it has the focus.
     Weak<DisplayObject> inputRoot;
     int densityClass = Device::current().densityClass();
     bool isFrameRequested = false;
@@ -304,6 +316,8 @@ void Stage::setFocusElement(DisplayObject* element)
         return;
     DisplayObject* former = focusElement();
     _parts->focus = element;
+    if (Skinnable* marked = std::exchange(_parts->marked, {}))
+        marked->setShowsFocus(false);
     if (former)
         former->dispatchEvent(DisplayEvent::FOCUS_OUT, Bubbles::Yes);
     if (element && focusElement() == element)
@@ -360,6 +374,11 @@ bool Stage::moveFocus(bool backwards)
         std::ranges::reverse(stops);
     const auto present = std::ranges::find_if(stops, &DisplayObject::hasFocus);
     (stops.end() - present > 1 ? *std::next(present) : stops.front())->setFocus();
+
+    // A finger knows what it has touched. Only the user of the keys needs to be shown where they go.
+    _parts->marked = controlOf(focusElement());
+    if (_parts->marked)
+        _parts->marked->setShowsFocus(true);
     return true;
 }
 

@@ -6,8 +6,11 @@ namespace ry {
 
 enum class FontWeight { Normal, Bold };
 enum class FontStyle { Normal, Italic };
-enum class TextDecoration { None, Underline };
-enum class TextAlign { Left, Center, Right };
+enum class TextDecoration { None, Underline, LineThrough };
+enum class TextCase { AsWritten, Upper, Lower, SmallCaps };
+enum class TextDirection { LeftToRight, RightToLeft };
+/// `Start` and `End` follow the direction of the text.
+enum class TextAlign { Start, End, Left, Center, Right };
 enum class LineBreak { ToFit, Explicit };
 /// `Justify` stretches the elements of a layout across it.
 enum class HorizontalAlign { Left, Center, Right, Justify };
@@ -25,6 +28,7 @@ namespace Style {
 RY_STYLE(Class<Skin>, skinClass, Own, Nothing);
 RY_STYLE(Class<Skin>, defaultSkin, Own, Nothing);
 RY_STYLE(Class<Skin>, defaultButtonSkin, Own, Nothing);
+RY_STYLE(Class<Skin>, focusSkin, Inherited, Nothing); ///< A `FocusSkin`.
 RY_STYLE(QString, dynamicSkin, Own, Nothing);
 RY_STYLE(QString, dynamicSkinTouch, Own, Nothing);
 RY_STYLE(QString, dynamicButtonSkin, Own, Nothing);
@@ -36,9 +40,13 @@ RY_STYLE(FontWeight, fontWeight, Inherited, Size);
 RY_STYLE(FontStyle, fontStyle, Inherited, Size);
 RY_STYLE(TextDecoration, textDecoration, Inherited, Look);
 RY_STYLE(qreal, letterSpacing, Inherited, Size);
+RY_STYLE(qreal, wordSpacing, Inherited, Size);
+RY_STYLE(TextCase, textCase, Inherited, Size);
 RY_STYLE(bool, kerning, Inherited, Size);
 RY_STYLE(qreal, lineHeight, Inherited, Size); ///< A multiple of the font's own.
 RY_STYLE(TextAlign, textAlign, Inherited, Look);
+RY_STYLE(TextDirection, direction, Inherited, Look);
+RY_STYLE(QString, locale, Inherited, Look); ///< Such as "he_IL". It gives the direction where that is unset.
 RY_STYLE(VerticalAlign, verticalAlign, Own, Look);
 RY_STYLE(LineBreak, lineBreak, Own, Size);
 RY_STYLE(int, maxDisplayedLines, Inherited, Size);

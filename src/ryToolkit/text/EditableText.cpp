@@ -9,6 +9,7 @@
 #include "ryToolkit/scrolling/Swipe.h"
 #include "ryToolkit/stage/Stage.h"
 #include "ryToolkit/text/TextFormat.h"
+#include "ryToolkit/text/TextPlacement.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -22,21 +23,6 @@ namespace {
 
 constexpr qreal preferredWidthInEms = 10;
 constexpr QRgb defaultSelectionColor = 0xb4d5fe;
-
-Qt::Alignment alignmentOf(TextAlign align)
-{
-    if (align == TextAlign::Left)
-        return Qt::AlignLeft;
-    return align == TextAlign::Center ? Qt::AlignHCenter : Qt::AlignRight;
-}
-
-/// The share of the spare height that lies above the text.
-qreal shareAbove(VerticalAlign align)
-{
-    if (align == VerticalAlign::Middle)
-        return 0.5;
-    return align == VerticalAlign::Bottom ? 1 : 0;
-}
 
 } // namespace
 
@@ -104,7 +90,7 @@ TextEditorItem& EditableText::editor()
 void EditableText::configureEditor()
 {
     _editor->setFont(TextFormat::of(*this).font());
-    _editor->setAlignment(alignmentOf(styleOr(Style::textAlign)));
+    _editor->setAlignment(TextPlacement::of(*this).alignment);
     _editor->setReadOnly(!_options.editable);
     _editor->setPassword(_options.displayAsPassword);
     _editor->setWraps(wraps());
@@ -147,7 +133,7 @@ QPointF EditableText::textOrigin() const
     const qreal spare = box.height() - _editor->contentSize().height();
     if (!_options.multiline)
         return {box.left(), box.top() + spare / 2};
-    return {box.left(), box.top() + std::max(0.0, spare) * shareAbove(styleOr(Style::verticalAlign))};
+    return {box.left(), box.top() + std::max(0.0, spare) * TextPlacement::of(*this).shareAbove};
 }
 
 QRgb EditableText::selectionColor() const

@@ -3,6 +3,7 @@
 #include "ryToolkit/display/Surface.h"
 #include "ryToolkit/qml/RectangleItem.h"
 #include "ryToolkit/qml/TextItem.h"
+#include "ryToolkit/text/TextPlacement.h"
 
 #include <QFontMetricsF>
 #include <QQuickItem>
@@ -170,19 +171,18 @@ void Label::drawText(const Surface& surface)
     const QStringList lines = displayedLines();
     const QString shown = lines.join(u'\n');
     const qreal textHeight = static_cast<qreal>(lines.size()) * format.lineSpacing();
-    const VerticalAlign align = styleOr(Style::verticalAlign);
-    const qreal share = align == VerticalAlign::Middle ? 0.5 : align == VerticalAlign::Bottom ? 1 : 0;
+    const TextPlacement placement = TextPlacement::of(*this);
 
     if (!_leaf)
         _leaf = std::make_unique<TextItem>(surface.item());
     QQuickItem& item = _leaf->item();
-    item.setPosition(surface.snapped({room.left(), room.top() + (room.height() - textHeight) * share}));
+    item.setPosition(surface.snapped({room.left(), room.top() + (room.height() - textHeight) * placement.shareAbove}));
     item.setSize({room.width(), textHeight});
     item.setClip(textWidth() > room.width() && format.widthOf(shown) > room.width() + 1);
     _leaf->setFormat(format);
     _leaf->setColor(surface.tint().value_or(styleOr(Style::color)));
-    _leaf->setAlign(styleOr(Style::textAlign));
-    _leaf->setText(shown);
+    _leaf->setAlignment(placement.alignment);
+    _leaf->setText(placement.directed(shown));
 }
 
 } // namespace ry

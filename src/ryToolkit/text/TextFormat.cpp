@@ -9,16 +9,35 @@
 namespace ry {
 namespace {
 
+QStringList familiesIn(const QString& list)
+{
+    // Qt itself looks for the substitutes of the first name only.
+    QStringList families;
+    for (const QString& name : list.split(u',', Qt::SkipEmptyParts))
+        families << name.trimmed() << QFont::substitutes(name.trimmed());
+    return families;
+}
+
+QFont::Capitalization capitalizationOf(TextCase textCase)
+{
+    constexpr QFont::Capitalization all[] = {QFont::MixedCase, QFont::AllUppercase, QFont::AllLowercase,
+                                             QFont::SmallCaps};
+    return all[static_cast<int>(textCase)];
+}
+
 QFont makeFont(const TextFormat& format)
 {
     constexpr qreal largestSize = 2000;
     QFont font;
     if (!format.family.isEmpty())
-        font.setFamily(format.family);
+        font.setFamilies(familiesIn(format.family));
     font.setPixelSize(qRound(std::clamp<qreal>(format.size, 1, largestSize)));
     font.setBold(format.bold);
     font.setItalic(format.italic);
-    font.setUnderline(format.underline);
+    font.setUnderline(format.decoration == TextDecoration::Underline);
+    font.setStrikeOut(format.decoration == TextDecoration::LineThrough);
+    font.setCapitalization(capitalizationOf(format.textCase));
+    font.setWordSpacing(format.wordSpacing);
     font.setKerning(format.kerning);
     if (format.letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, format.letterSpacing);
@@ -81,9 +100,11 @@ TextFormat TextFormat::of(const UIComponent& component)
         .size = component.fontSize(),
         .bold = component.styleOr(Style::fontWeight) == FontWeight::Bold,
         .italic = component.styleOr(Style::fontStyle) == FontStyle::Italic,
-        .underline = component.styleOr(Style::textDecoration) == TextDecoration::Underline,
+        .decoration = component.styleOr(Style::textDecoration),
+        .textCase = component.styleOr(Style::textCase),
         .kerning = component.styleOr(Style::kerning, true),
         .letterSpacing = component.styleOr(Style::letterSpacing),
+        .wordSpacing = component.styleOr(Style::wordSpacing),
         .lineHeight = component.styleOr(Style::lineHeight, 1),
     };
 }

@@ -22,13 +22,15 @@ struct TextFormat {
 
     bool operator==(const TextFormat&) const = default;
 
-    QString family;
+    QString family; ///< One name, or several between commas of which the first that exists is used.
     qreal size = 0;
     bool bold = false;
     bool italic = false;
-    bool underline = false;
+    TextDecoration decoration = TextDecoration::None;
+    TextCase textCase = TextCase::AsWritten;
     bool kerning = true;
     qreal letterSpacing = 0;
+    qreal wordSpacing = 0;
     qreal lineHeight = 1;
 };
 

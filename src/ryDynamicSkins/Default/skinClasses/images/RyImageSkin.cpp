@@ -33,8 +33,8 @@ void RyImageSkin::stateChanged()
 {
     if (isIn(State::invalid))
         _brokenImageIcon->setSource(brokenPicture());
-    includeIn(State::loading, *_progressIndicator);
-    includeIn(State::invalid, *_brokenImageIcon);
+    includeIn(*_progressIndicator, State::loading);
+    includeIn(*_brokenImageIcon, State::invalid);
 }
 
 void RyImageSkin::layOut(QSizeF size)
@@ -44,14 +44,6 @@ void RyImageSkin::layOut(QSizeF size)
     if (color)
         _background->setFill(*color, styleOr(Style::backgroundAlpha, 1));
     Skin::layOut(size);
-}
-
-void RyImageSkin::includeIn(State state, DisplayObject& element)
-{
-    if (isIn(state))
-        addElement(&element);
-    else if (element.parentElement())
-        removeElement(&element);
 }
 
 } // namespace ry

@@ -17,8 +17,6 @@ protected:
     void layOut(QSizeF size) override;
 
 private:
-    void includeIn(State state, DisplayObject& element);
-
     Rect* _background;
     BitmapImage* _brokenImageIcon;
     Group* _progressIndicator;

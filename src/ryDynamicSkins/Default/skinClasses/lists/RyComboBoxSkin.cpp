@@ -30,6 +30,7 @@ RyComboBoxSkin::RyComboBoxSkin()
     configure(*list, "dropDown", With::minHeight(emptyListHeight));
     _border = list->add<Rect>("border", With::edges(0));
     _background = list->add<Rect>("background", With::edges(1));
+    useContentBackground(*_background);
     // Without a size from the theme, the scroll bar takes that of the open button above it.
     _scroller = list->add<RyScroller>("scroller", With::edges(0), Style::dynamicScrollbarSize(0),
                                       Style::horizontalScrollPolicy(ScrollPolicy::Off));
@@ -59,7 +60,6 @@ void RyComboBoxSkin::styleDropDown()
     _border->setVisible(hasBorder);
     _border->setStroke(styleOr(Style::borderColor), 1, styleOr(Style::borderAlpha, 1));
     _background->setEdges(inset);
-    _background->setFill(styleOr(Style::contentBackgroundColor, 0xffffff), styleOr(Style::contentBackgroundAlpha, 1));
     _scroller->setMinViewportInset(inset);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ryToolkit/skins/Skin.h"
+#include "ryDynamicSkins/Default/skinClasses/scrolling/ScrollerSkinBase.h"
 
 namespace ry {
 
 /// The scroller for the mouse: two bars, which the scroller places itself.
-class RyScrollerSkin : public Skin {
+class RyScrollerSkin : public ScrollerSkinBase {
 public:
     RyScrollerSkin();
 };

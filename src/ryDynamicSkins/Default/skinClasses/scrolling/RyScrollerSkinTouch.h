@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ryComponents/scrolling/RyScroller.h"
+#include "ryDynamicSkins/Default/skinClasses/scrolling/ScrollerSkinBase.h"
 
 namespace ry {
 
 /// The scroller for touch: the two bars, and at each edge an arrow that says that there is more beyond it.
-class RyScrollerSkinTouch : public SkinFor<RyScroller> {
+class RyScrollerSkinTouch : public SkinFor<RyScroller, ScrollerSkinBase> {
 public:
     RyScrollerSkinTouch();
 

@@ -9,7 +9,6 @@ namespace {
 
 constexpr qreal minimumLength = 35;
 constexpr qreal minimumThickness = 15;
-constexpr qreal dimmedAlpha = 0.5;
 
 } // namespace
 
@@ -17,6 +16,7 @@ ScrollBarSkin::ScrollBarSkin(Axis axis)
     : Skin(State::normal)
     , _axis(axis)
 {
+    dimWhenDisabled();
     const bool vertical = axis == Axis::Vertical;
     const QSizeF minimum = geometry::oriented<QSizeF>(axis, minimumLength, minimumThickness);
     configure(*this, With::minWidth(minimum.width()), With::minHeight(minimum.height()));
@@ -70,7 +70,6 @@ void ScrollBarSkin::layOut(QSizeF size)
 void ScrollBarSkin::stateChanged()
 {
     const bool inactive = isIn(State::inactive);
-    setAlpha(inactive || isIn(State::disabled) ? dimmedAlpha : 1);
     _thumb->setVisible(!inactive);
     _decrementButton->setEnabled(!inactive);
     _incrementButton->setEnabled(!inactive);

@@ -21,6 +21,7 @@ RySliderTrackSkin::RySliderTrackSkin()
                           With::horizontalCenter(0)))
 {
     dimWhenDisabled();
+    useChromeColor();
     configure(*this, With::minWidth(minimumSide), With::minHeight(minimumSide));
 }
 
@@ -28,7 +29,6 @@ void RySliderTrackSkin::layOut(QSizeF size)
 {
     _horizontal->setVisible(size.width() >= size.height());
     _vertical->setVisible(!_horizontal->visible());
-    setTint(style(Style::chromeColor));
     Skin::layOut(size);
 }
 

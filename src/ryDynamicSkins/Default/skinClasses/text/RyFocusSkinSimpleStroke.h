@@ -1,29 +1,21 @@
 #pragma once
 
-#include "ryToolkit/layout/Group.h"
-#include "ryToolkit/skins/Skinnable.h"
+#include "ryToolkit/skins/FocusSkin.h"
 
 namespace ry {
 
 class Rect;
 
-/// An outline that takes the size and the `focusColor` of the component that it marks.
-class RyFocusSkinSimpleStroke : public Group {
+/// A plain outline on the edge of the component that it marks, in that component's `focusColor`.
+class RyFocusSkinSimpleStroke : public FocusSkin {
 public:
     RyFocusSkinSimpleStroke();
 
-    /// The outline follows the updates of the skin that the target has when it is set.
-    Skinnable* target() const { return _target; }
-    void setTarget(Skinnable* target);
-
 protected:
-    void layOut(QSizeF size) override;
+    void targetUpdated(Skinnable& target) override;
 
 private:
-    void followTarget();
-
     Rect* _focusGroup;
-    Weak<Skinnable> _target;
 };
 
 } // namespace ry

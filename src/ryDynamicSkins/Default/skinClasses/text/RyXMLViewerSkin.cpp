@@ -31,10 +31,8 @@ void RyXMLViewerSkin::stateChanged()
         invalidateProperties();
         partsAdded();
     }
-    if (isInPromptState())
-        addElement(_promptDisplay);
-    else if (_promptDisplay && _promptDisplay->parentElement())
-        removeElement(_promptDisplay);
+    if (_promptDisplay)
+        includeIn(*_promptDisplay, State::normalWithPrompt, State::disabledWithPrompt);
 }
 
 } // namespace ry

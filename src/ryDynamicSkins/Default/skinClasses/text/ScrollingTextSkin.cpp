@@ -18,6 +18,7 @@ void ScrollingTextSkin::addScroller()
 {
     _scroller = add<RyScroller>("scroller", With::edges(1));
     addTextDisplay(*_scroller->addViewport());
+    useContentBackground(*_background);
 }
 
 void ScrollingTextSkin::commitProperties()
@@ -40,7 +41,6 @@ void ScrollingTextSkin::measure()
 
 void ScrollingTextSkin::layOut(QSizeF size)
 {
-    _background->setFill(styleOr(Style::contentBackgroundColor, 0xffffff), styleOr(Style::contentBackgroundAlpha, 1));
     _scroller->setEdges(hasBorder() ? borderWeight() : 0);
     TextFieldSkin::layOut(size);
 }

@@ -18,6 +18,7 @@ void TextFieldSkin::addTextDisplay(DisplayObject& container)
 {
     // The distances of the usual border, so that the first measurement holds.
     _textDisplay = container.add<EditableText>("textDisplay", With::edges(1 + textMargin()));
+    leaveOutOfCapture(*_textDisplay);
 }
 
 void TextFieldSkin::addPrompt()
