@@ -6,6 +6,7 @@
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 #include "ryCommonLibrary/tools/workers/RyWorker.h"
 #include "ryCommonLibrary/tools/workers/Workers.h"
+#include "ryDynamicComponents/ImageBacklog.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/events/Outcome.h"
 #include "ryPlatform/files/Storage.h"
@@ -35,7 +36,10 @@ RyDCImage::RyDCImage()
     Skinnable::setCurrentState(State::empty);
 }
 
-RyDCImage::~RyDCImage() = default;
+RyDCImage::~RyDCImage()
+{
+    leaveHandedPictureToNode();
+}
 
 void RyDCImage::build(const XML& structure)
 {
@@ -74,7 +78,8 @@ void RyDCImage::destroy()
 {
     RyDynamicComponent::destroy();
     stopWork();
-    forgetHandedPicture();
+    leaveHandedPictureToNode();
+    takeHandedPicture();
     _editor.hide();
     _storagePath.reset();
     _localCopy.clear();
@@ -110,7 +115,9 @@ bool RyDCImage::clear()
     _shown = Version::Local;
     if (image)
         image->setSource(QImage());
-    return enter(State::empty) && saveCurrentURL();
+    // A load may never end, and the node must not be left naming the photo without its annotations.
+    const bool namesEditedCopy = hasCopy(Version::Edited) && node().currentURL() == node().editedURL();
+    return enter(State::empty) && (namesEditedCopy || saveCurrentURL());
 }
 
 bool RyDCImage::saveCurrentURL()
@@ -122,10 +129,19 @@ void RyDCImage::fail(const QString& message, const QString& reason)
 {
     const Weak<IUIController> ui = uiController();
     trace("An image field has failed: " + reason);
-    if (clear())
-        enter(State::refresh);
+    giveUp();
     if (ui)
         ui->showError(message);
+}
+
+void RyDCImage::giveUp()
+{
+    // A new picture that cannot be had must not keep the former one out of reach.
+    const auto withdraw = [](DImage& photo) { ImageBacklog(photo.xml()).withdrawSource(); };
+    if (hasCopy(Version::Local) && !writeNode<DImage>(withdraw))
+        return;
+    if (clear() && saveCurrentURL())
+        enter(State::refresh);
 }
 
 void RyDCImage::stopWork()
@@ -135,23 +151,34 @@ void RyDCImage::stopWork()
     _renderer.reset();
 }
 
+void RyDCImage::followBinding()
+{
+    if (_boundNode == dataXML())
+        return;
+    leaveHandedPictureToNode();
+    _boundNode = dataXML();
+    _undecodableURL.clear();
+}
+
 // Loading
 
 void RyDCImage::loadValue()
 {
-    if (_backlog.node != dataXML())
-        _backlog = {.node = dataXML()};
+    followBinding();
     if (clear())
         load();
 }
 
 void RyDCImage::load()
 {
+    const ImageBacklog backlog(dataXML());
     if (_handedPicture)
         enter(State::loading);
+    else if (backlog.hasSource())
+        request(Version::Source);
     else if (_localCopy.isEmpty())
-        request(hasCopy(Version::Local) && !_backlog.newSource ? Version::Local : Version::Source);
-    else if (_backlog.newDrawing)
+        request(hasCopy(Version::Local) ? Version::Local : Version::Source);
+    else if (backlog.hasDrawing())
         renderEdit();
     else if (hasCopy(Version::Edited))
         request(Version::Edited);
@@ -174,11 +201,7 @@ void RyDCImage::request(Version version)
     _request = std::move(request);
     _request->setExpectsFile(true);
     _request->addEventListener(Event::COMPLETE, this, [this, version] { answered(version); });
-    _request->addEventListener(ErrorEvent::ERROR, this, [this] {
-        // The request has told the user.
-        if (clear())
-            enter(State::refresh);
-    });
+    _request->addEventListener(ErrorEvent::ERROR, this, &RyDCImage::giveUp); // The request tells the user.
     _request->makeRequest();
 }
 
@@ -188,7 +211,7 @@ void RyDCImage::answered(Version version)
     if (picture.isEmpty()) {
         fail(unreadableMessage, "The answer is empty.");
     } else if (storagePath().isEmpty()) {
-        if (!_backlog.newSource || replaceLocalCopy({}))
+        if (version != Version::Source || !ImageBacklog(dataXML()).hasSource() || nameCopy(Version::Local, {}))
             show(Version::Source, picture);
     } else if (version == Version::Source) {
         convert(Version::Local, picture, _imageSize);
@@ -212,7 +235,7 @@ void RyDCImage::decoded(const Status& outcome)
     if (_request || _converter || _renderer || _handedPicture)
         return; // Another picture is already on its way.
     if (!outcome) {
-        _backlog.undecodableURL = urlOf(_shown);
+        _undecodableURL = urlOf(_shown);
         fail(unreadableMessage, outcome.error());
     } else if (saveCurrentURL()) {
         enter(State::normal);
@@ -240,36 +263,38 @@ void RyDCImage::convert(Version version, const QByteArray& picture, const QStrin
 void RyDCImage::converted(Version version, const QString& url)
 {
     stopWork();
-    _backlog.undecodableURL.clear();
-    if (version == Version::Edited ? replaceEditedCopy(url) : replaceLocalCopy(url))
+    _undecodableURL.clear();
+    if (nameCopy(version, url))
         load();
 }
 
-bool RyDCImage::replaceLocalCopy(const QString& url)
+/// Enters a copy that has been written into the node, and deletes the annotated copy that it makes obsolete.
+bool RyDCImage::nameCopy(Version version, const QString& url)
 {
-    // The annotations of one picture mean nothing on another.
-    const bool isAnnotated = !node().editedURL().isEmpty() || !node().drawData().isEmpty();
-    const bool dropsAnnotations = std::exchange(_backlog.newSource, false) && isAnnotated;
-    const bool isAlive = writeNode<DImage>([=](DImage& photo) {
-        photo.setCurrentURL(url);
-        photo.setLocalURL(url);
-        if (dropsAnnotations)
-            photo.setDrawData({});
-    });
-    return isAlive && (!dropsAnnotations || replaceEditedCopy({}));
-}
+    // A local copy that had gone missing is the same picture again. On another one the annotations mean nothing.
+    if (version == Version::Local && !ImageBacklog(dataXML()).hasSource()) {
+        return writeNode<DImage>([url](DImage& photo) {
+            photo.setCurrentURL(url);
+            photo.setLocalURL(url);
+        });
+    }
 
-bool RyDCImage::replaceEditedCopy(const QString& url)
-{
-    _backlog.newDrawing = false;
     const QString former = node().editedURL();
     const bool isShared = former == url || former == node().localURL() || former == node().rootURL();
     const ImageCopies copies(storagePath());
-    const bool isAlive = writeNode<DImage>([url](DImage& photo) {
-        photo.setCurrentURL(url.isEmpty() ? photo.localURL() : url);
-        photo.setEditedURL(url);
-        // A replaced text alone is not saved, and the process file must not go on naming the copy that is deleted next.
-        photo.xml().append(photo.xml().child("editedURL"));
+    const bool isAlive = writeNode<DImage>([=](DImage& photo) {
+        photo.setCurrentURL(url);
+        if (version == Version::Edited) {
+            photo.setEditedURL(url);
+        } else {
+            photo.setLocalURL(url);
+            for (const char* name : {"editedURL", "drawData"}) {
+                if (const XML entry = photo.xml().child(name))
+                    entry.setText({});
+            }
+        }
+        // This saves the process file, which so stops naming the former copy before that is deleted.
+        ImageBacklog(photo.xml()).settle();
     });
     if (!isShared)
         copies.removeEdited(former);
@@ -282,8 +307,14 @@ void RyDCImage::openEditor()
 {
     if (_localCopy.isEmpty() || !editable() || !uiController())
         return;
-    auto* dialog = _editor.show<RyPopUpImage>(
-        *uiController(), [this](RyPopUpImage& accepted) { acceptEdit(accepted.drawPanel->drawData()); });
+    auto* dialog = _editor.show<RyPopUpImage>(*uiController(), [this, opened = dataXML()](RyPopUpImage& accepted) {
+        // The field may have been bound to another photo under the open dialog.
+        const QString drawData = accepted.drawPanel->drawData();
+        if (opened == dataXML())
+            acceptEdit(drawData);
+        else if (drawData != DImage(opened).drawData())
+            ImageBacklog(opened).addDrawing(drawData);
+    });
     dialog->initControllers(dataController(), uiController());
     dialog->drawPanel->init(_localCopy, node().drawData());
     dialog->setStructureXML(XML("structure", {XML("label", label())}));
@@ -291,14 +322,11 @@ void RyDCImage::openEditor()
 
 void RyDCImage::acceptEdit(const QString& drawData)
 {
-    if (drawData == node().drawData())
+    // The same drawing needs rendering only when its copy has gone missing.
+    if (drawData.isEmpty() || (drawData == node().drawData() && hasCopy(Version::Edited)))
         return;
-    _backlog.newDrawing = true;
-    const bool isAlive = writeNode<DImage>([drawData](DImage& photo) {
-        photo.setMediaID({});
-        if (!drawData.isEmpty())
-            photo.setDrawData(drawData);
-    });
+    const bool isAlive =
+        writeNode<DImage>([drawData](DImage& photo) { ImageBacklog(photo.xml()).addDrawing(drawData); });
     // A reload that began under the open dialog renders the drawing once it has the local copy again.
     if (isAlive && !_localCopy.isEmpty())
         renderEdit();
@@ -321,9 +349,9 @@ void RyDCImage::rendered(const Status& outcome)
     RyDrawingTool* tool = _renderer.release();
     tool->discard();
     if (outcome)
-        convert(Version::Edited, tool->data(), tool->imageSize());
-    else
-        fail(unreadableMessage, outcome.error());
+        return convert(Version::Edited, tool->data(), tool->imageSize());
+    _undecodableURL = urlOf(Version::Local);
+    fail(unreadableMessage, outcome.error());
 }
 
 // A new picture
@@ -332,7 +360,8 @@ void RyDCImage::setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture)
 {
     if (!picture)
         return;
-    forgetHandedPicture();
+    followBinding();
+    takeHandedPicture();
     _handedPicture = std::move(picture);
     if (!_handedPicture->file().isEmpty())
         return mediaPromiseImageReady();
@@ -345,32 +374,35 @@ void RyDCImage::handedOver(const Status& outcome)
 {
     if (outcome)
         return mediaPromiseImageReady();
-    forgetHandedPicture();
+    takeHandedPicture();
     fail(unconvertedMessage, outcome.error());
 }
 
 void RyDCImage::mediaPromiseImageReady()
 {
+    followBinding();
     if (!_handedPicture || _handedPicture->file().isEmpty())
         return;
-    const QString url = storage::urlOf(_handedPicture->file());
-    forgetHandedPicture();
+    const QString url = storage::urlOf(takeHandedPicture()->file());
     _editor.hide();
     _localCopy.clear();
     _shown = Version::Local;
-    _backlog = {.node = dataXML(), .newSource = true};
-    const bool isAlive = writeNode<DImage>([url](DImage& photo) {
-        photo.setRootURL(url);
-        photo.setMediaID({});
-    });
+    const bool isAlive = writeNode<DImage>([url](DImage& photo) { ImageBacklog(photo.xml()).addSource(url); });
     if (isAlive && childrenReady())
         load();
 }
 
-void RyDCImage::forgetHandedPicture()
+std::shared_ptr<MediaPromiseImage> RyDCImage::takeHandedPicture()
 {
-    if (const auto picture = std::exchange(_handedPicture, nullptr))
-        picture->removeEventListeners(this);
+    if (_handedPicture)
+        _handedPicture->removeEventListeners(this);
+    return std::exchange(_handedPicture, nullptr);
+}
+
+void RyDCImage::leaveHandedPictureToNode()
+{
+    if (_handedPicture && _boundNode)
+        ImageBacklog(_boundNode).addSource(takeHandedPicture(), uiController());
 }
 
 // The node
@@ -391,7 +423,7 @@ QString RyDCImage::urlOf(Version version) const
 bool RyDCImage::hasCopy(Version version) const
 {
     const QString url = urlOf(version);
-    return url != _backlog.undecodableURL && !ImageCopies::existingFile(url).isEmpty();
+    return url != _undecodableURL && !ImageCopies::existingFile(url).isEmpty();
 }
 
 QString RyDCImage::storagePath() const

@@ -25,7 +25,8 @@ class ServerRequest;
 ///
 /// The picture at `rootURL` is converted once into a local copy of `imageSize`. Each annotated copy is rendered from
 /// that and the whole of `drawData`, and `currentURL` names the file that shows. The node names a copy only once it is
-/// written. Without a storage path the field keeps no copies and cannot be annotated.
+/// written, and what one field leaves unwritten the next one takes up (see `ImageBacklog`). Without a storage path the
+/// field keeps no copies and cannot be annotated.
 ///
 /// Its states are `empty`, `loading`, `normal` and, after a failure, `refresh`. Setting one dispatches `change`.
 class RyDCImage : public RyDynamicComponent {
@@ -42,7 +43,8 @@ public:
     void setImageStoragePath(const QString& path);
 
     /// Hands over a new picture, which is taken as soon as its file is there. It replaces the local copy, and the
-    /// annotations of the former picture go with that. Null is ignored.
+    /// annotations of the former picture go with that; should it fail, the former picture stays. It reaches the present
+    /// node also when the field is gone or bound to another by then. Null is ignored.
     void setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture);
     /// Takes the picture that was handed over, provided that its file is there.
     void mediaPromiseImageReady();
@@ -67,7 +69,9 @@ private:
     bool clear();
     bool saveCurrentURL();
     void fail(const QString& message, const QString& reason);
+    void giveUp();
     void stopWork();
+    void followBinding();
 
     void load();
     void request(Version version);
@@ -77,8 +81,7 @@ private:
 
     void convert(Version version, const QByteArray& picture, const QString& size);
     void converted(Version version, const QString& url);
-    bool replaceLocalCopy(const QString& url);
-    bool replaceEditedCopy(const QString& url);
+    bool nameCopy(Version version, const QString& url);
 
     void openEditor();
     void acceptEdit(const QString& drawData);
@@ -86,7 +89,8 @@ private:
     void rendered(const Status& outcome);
 
     void handedOver(const Status& outcome);
-    void forgetHandedPicture();
+    std::shared_ptr<MediaPromiseImage> takeHandedPicture();
+    void leaveHandedPictureToNode();
 
     DImage node() const;
     QString urlOf(Version version) const;
@@ -99,6 +103,8 @@ private:
     std::shared_ptr<MediaPromiseImage> _handedPicture;
     PopUpOpener _editor;
 
+    XML _boundNode; ///< Lags behind `dataXML` until `followBinding` has dealt with a new `init`.
+    QString _undecodableURL; ///< A copy that the next load passes over.
     QByteArray _localCopy; ///< As last read.
     Version _shown = Version::Local;
 
@@ -106,15 +112,6 @@ private:
     std::unique_ptr<ServerRequest> _request;
     std::unique_ptr<RyWorker> _converter;
     std::unique_ptr<RyDrawingTool> _renderer;
-
-    /// What the files of a node still lack. It outlasts a failure and a reload, which then takes it up again.
-    struct Backlog {
-        XML node;
-        bool newSource = false;
-        bool newDrawing = false;
-        QString undecodableURL;
-    };
-    Backlog _backlog;
 };
 
 } // namespace ry

@@ -4,6 +4,7 @@
 #include "ryCommonLibrary/dataStructures/DImage.h"
 #include "ryCommonLibrary/dataStructures/DImageCarousel.h"
 #include "ryCommonLibrary/tools/DynamicWatcher.h"
+#include "ryDynamicComponents/ImageBacklog.h"
 #include "ryDynamicComponents/RyDCImage.h"
 #include "ryPopUps/RyPopUpImageSelection.h"
 
@@ -53,6 +54,13 @@ void RyDCImageCarousel::build(const XML& structure)
     fitAspect();
     setEditable(true);
     loadPages();
+}
+
+void RyDCImageCarousel::loadValue()
+{
+    // An `init` without a structure builds nothing, but must not leave the pages of the former node in place.
+    if (_pagedNode && _pagedNode != dataXML())
+        loadPages();
 }
 
 void RyDCImageCarousel::partAdded(const Part& part)
@@ -121,6 +129,7 @@ void RyDCImageCarousel::destroy()
 
 void RyDCImageCarousel::loadPages()
 {
+    _pagedNode = dataXML();
     dropPreloadedPage();
     std::erase_if(_pages, [this](RyDCImage* page) {
         const bool isGone = page->dataXML().parent() != dataXML();
@@ -140,7 +149,7 @@ void RyDCImageCarousel::loadPages()
         newcomers.emplace_back(node, number && _usedNumbers.insert(*number).second ? number : std::nullopt);
     }
     for (const auto& [node, number] : newcomers) {
-        if (!addPage(node, number ? *number : claimNumber(currentImageCount()), nullptr))
+        if (!addPage(node, number ? *number : claimNumber(), nullptr))
             return;
     }
     showPage(0);
@@ -151,7 +160,7 @@ void RyDCImageCarousel::addPicture(std::shared_ptr<MediaPromiseImage> picture)
     if (!dataXML() || !dataController() || currentImageCount() >= _maxImages)
         return;
     dropPreloadedPage();
-    addPage(XML("image"), numberForNewPicture(), std::move(picture));
+    addPage(XML("image"), claimNumber(), std::move(picture));
 }
 
 bool RyDCImageCarousel::addPage(const XML& node, int number, std::shared_ptr<MediaPromiseImage> picture)
@@ -224,21 +233,14 @@ bool RyDCImageCarousel::reportChange()
     return dispatchEvent(Event::CHANGE) && dataXML();
 }
 
-int RyDCImageCarousel::claimNumber(int from)
-{
-    while (!_usedNumbers.insert(from).second)
-        ++from;
-    return from;
-}
-
 /// The files of a deleted page stay, and after a restart only they tell that its number has been used.
-int RyDCImageCarousel::numberForNewPicture()
+int RyDCImageCarousel::claimNumber()
 {
-    const QString storagePath = dataController()->setDynamicNode(XML("imageStoragePath", _storagePath))->value();
-    for (;;) {
-        const int number = claimNumber(currentImageCount());
+    IDataController* data = dataController();
+    const QString storagePath = data ? data->setDynamicNode(XML("imageStoragePath", _storagePath))->value() : QString();
+    for (int number = currentImageCount();; ++number) {
         const Result<ImageCopies::File> copy = ImageCopies(numbered(storagePath, number)).local();
-        if (!copy || !QFile::exists(copy->path))
+        if (_usedNumbers.insert(number).second && (!copy || !QFile::exists(copy->path)))
             return number;
     }
 }
@@ -249,8 +251,14 @@ void RyDCImageCarousel::choosePicture()
 {
     if (!dataController() || !uiController())
         return;
-    auto* dialog = _sourceDialog.show<RyPopUpImageSelection>(
-        *uiController(), [this](RyPopUpImageSelection& source) { addPicture(source.mediaPromiseImage); });
+    const auto take = [this, opened = dataXML()](RyPopUpImageSelection& source) {
+        // The carousel may have been bound to another record while the camera was up.
+        if (opened == dataXML())
+            addPicture(source.mediaPromiseImage);
+        else
+            ImageBacklog(opened.append(XML("image"))).addSource(source.mediaPromiseImage, uiController());
+    };
+    auto* dialog = _sourceDialog.show<RyPopUpImageSelection>(*uiController(), take);
     dialog->initControllers(dataController(), uiController());
     dialog->setStructureXML(XML("structure", {XML("label", label()), XML("imageSize", _imageSize),
                                               flagNode("localImagesAllowed", _localImagesAllowed),

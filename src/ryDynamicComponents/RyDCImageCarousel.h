@@ -57,6 +57,7 @@ public:
 
 protected:
     void build(const XML& structure) override;
+    void loadValue() override;
     void skinAttached() override;
     void partAdded(const Part& part) override;
 
@@ -71,14 +72,14 @@ private:
     void dropPreloadedPage();
     bool reportChange();
 
-    int claimNumber(int from);
-    int numberForNewPicture();
+    int claimNumber();
 
     void choosePicture();
     void showPage(int index);
     void refreshButtons();
     void fitAspect();
 
+    XML _pagedNode; ///< The node that the pages were loaded from.
     std::vector<RyDCImage*> _pages; ///< Children, whether they are shown or not.
     RyDCImage* _preloadedPage = nullptr;
     int _shownIndex = -1;

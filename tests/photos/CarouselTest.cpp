@@ -106,7 +106,24 @@ TEST_F(Carousel, PagesNeverShareAFileAfterDeletionsAndRestarts)
     build();
     ASSERT_TRUE(waitUntil([this] { return carousel->valid(); }));
     addPhoto(blue);
-    EXPECT_EQ(localURLs(), QStringList({"door_0.jpg", "door_2.jpg", "door_1.jpg", "door_4.jpg"}));
+    EXPECT_EQ(localURLs(), QStringList({"door_4.jpg", "door_5.jpg", "door_1.jpg", "door_6.jpg"}));
+    EXPECT_THAT(pictureAt("storage:/job/door_1.jpg").pixel(9, 9), LooksLike(green));
+}
+
+TEST_F(Carousel, APhotoJoinsTheRecordThatItWasTakenFor)
+{
+    build();
+    addPhoto(blue);
+    shell.click(carousel->buttonNew);
+    const XML other = shell.node("otherPhotos");
+    carousel->init(&shell.data, &shell.ui, other);
+    EXPECT_EQ(carousel->currentImageCount(), 0);
+    device.fileDialog.choose(storeFile("late.png", plainPicture(green)));
+    EXPECT_EQ(other.childCount(), 0);
+
+    carousel->init(&shell.data, &shell.ui, node);
+    ASSERT_TRUE(waitUntil([this] { return carousel->valid(); }));
+    EXPECT_EQ(localURLs(), QStringList({"door_0.jpg", "door_1.jpg"}));
     EXPECT_THAT(pictureAt("storage:/job/door_1.jpg").pixel(9, 9), LooksLike(green));
 }
 

@@ -1,6 +1,7 @@
 #include "photos/Photos.h"
 #include "ryCommonLibrary/dataStructures/DImage.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryDynamicSkins/Default/skinClasses/popUps/RyPopUpImageSkin.h"
 #include "ryPopUps/RyPopUpImage.h"
 #include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
@@ -11,6 +12,13 @@
 
 namespace ry::test {
 namespace {
+
+constexpr QRgb red = 0xff0000;
+
+std::shared_ptr<MediaPromiseImage> pictureFile(const QString& name, const QByteArray& content)
+{
+    return std::make_shared<MediaPromiseImage>("640x480", mediaFile(storeFile(name, content)));
+}
 
 class ImageField : public testing::Test {
 protected:
@@ -43,11 +51,16 @@ protected:
         shell->drag(onPhoto(from), onPhoto(to).onStage() - onPhoto(from).onStage());
     }
 
-    State annotate(qreal y)
+    void drawArrow(qreal y)
     {
         openEditor();
         shell->click(editor->buttonArrow);
         stroke({100, y}, {500, y});
+    }
+
+    State annotate(qreal y)
+    {
+        drawArrow(y);
         shell->click(editor->buttonClose);
         return outcomeOf(field);
     }
@@ -59,8 +72,22 @@ protected:
         return outcomeOf(field);
     }
 
+    /// Starts anew from the process file as a crash would leave it, before the shell can save on its way out.
+    State crashAndRestart()
+    {
+        const Result<XML> process = XML::parse(*files::read(processFile));
+        shell.emplace();
+        for (const XML& entry : process->child("form").child("door").children())
+            shell->node("door").append(entry);
+        addField({});
+        EXPECT_TRUE(shell->data.setDataSave(processFile));
+        return outcomeOf(field);
+    }
+
+    QRgb currentPixel(int x, int y) const { return pictureAt(photo.currentURL()).pixel(x, y); }
     static QStringList copies() { return QDir(storage::path("job")).entryList({"*.jpg"}); }
 
+    const QString processFile = storage::path("job/process.xml");
     std::optional<Shell> shell{std::in_place};
     DImage photo;
     RyDCImage* field = nullptr;
@@ -69,8 +96,6 @@ protected:
 
 TEST_F(ImageField, FiveShapesDrawnByPointerAreInTheJpegAndCanBeEditedAfterARestart)
 {
-    constexpr QRgb red = 0xff0000;
-    const QString processFile = storage::path("job/process.xml");
     ASSERT_TRUE(shell->data.setDataSave(processFile));
     addLoadedField();
     ASSERT_EQ(annotate(40), State::normal);
@@ -101,16 +126,9 @@ TEST_F(ImageField, FiveShapesDrawnByPointerAreInTheJpegAndCanBeEditedAfterAResta
     EXPECT_THAT(pictureAt(photo.localURL()).pixel(300, 40), LooksLike(blue));
     EXPECT_EQ(ImageCopies::existingFile(firstCopy), "");
 
-    // The file is read as a crash would leave it, before the shell can save on its way out.
     const DrawData drawn = DrawData::parse(photo.drawData());
-    const Result<XML> process = XML::parse(*files::read(processFile));
-    ASSERT_TRUE(process);
     QFile::remove(storage::path("source.png"));
-    shell.emplace();
-    for (const XML& entry : process->child("form").child("door").children())
-        shell->node("door").append(entry);
-    addField({});
-    ASSERT_EQ(outcomeOf(field), State::normal);
+    ASSERT_EQ(crashAndRestart(), State::normal);
     EXPECT_EQ(field->image->source(), saved);
 
     openEditor();
@@ -124,8 +142,8 @@ TEST_F(ImageField, FiveShapesDrawnByPointerAreInTheJpegAndCanBeEditedAfterAResta
     shell->click(editor->buttonDelete);
     shell->click(editor->buttonClose);
     ASSERT_EQ(outcomeOf(field), State::normal);
-    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(530, 200), LooksLike(blue));
-    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 40), LooksLike(red));
+    EXPECT_THAT(currentPixel(530, 200), LooksLike(blue));
+    EXPECT_THAT(currentPixel(300, 40), LooksLike(red));
 }
 
 TEST_F(ImageField, AServerPictureIsFetchedOnceAndAgainOnlyForAMissingOrDamagedCopy)
@@ -194,8 +212,78 @@ TEST_F(ImageField, AFailedEditKeepsTheFormerCopyAndIsRenderedOnRetry)
     EXPECT_FALSE(pictureAt(former).isNull());
 
     EXPECT_EQ(retry(), State::normal);
-    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 300), LooksLike(0xff0000));
+    EXPECT_THAT(currentPixel(300, 300), LooksLike(red));
     EXPECT_EQ(copies().size(), 2);
+}
+
+TEST_F(ImageField, WhatWasAcceptedJustBeforeACrashIsWrittenAfterIt)
+{
+    ASSERT_TRUE(shell->data.setDataSave(processFile));
+    addLoadedField();
+    ASSERT_EQ(annotate(100), State::normal);
+    drawArrow(300);
+    editor->close();
+    ASSERT_EQ(crashAndRestart(), State::normal);
+    EXPECT_THAT(currentPixel(300, 300), LooksLike(red));
+    EXPECT_EQ(copies().size(), 2);
+
+    field->setMediaPromiseImage(pictureFile("new.png", plainPicture(green)));
+    ASSERT_EQ(crashAndRestart(), State::normal);
+    EXPECT_THAT(currentPixel(300, 300), LooksLike(green));
+    for (const XML& entry : photo.xml().children())
+        EXPECT_TRUE(entry.attributes().empty()) << entry.name().toStdString();
+}
+
+TEST_F(ImageField, MarksAndPicturesReachTheirOwnNodeWhenTheFieldHasMovedOn)
+{
+    addLoadedField();
+    const XML other = shell->node("bonnet");
+    drawArrow(100);
+    field->init(&shell->data, &shell->ui, other);
+    shell->click(editor->buttonClose);
+    field->init(&shell->data, &shell->ui, photo.xml());
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_THAT(currentPixel(300, 100), LooksLike(red));
+
+    photo.setRootURL(photo.rootURL());
+    field->destroy();
+    field->discard();
+    EXPECT_EQ(photo.currentURL(), photo.editedURL()) << "A load that is cut off must not hide the marks.";
+
+    for (const bool isRebound : {true, false}) {
+        addField({});
+        const QRgb color = isRebound ? green : blue;
+        field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(color))));
+        if (isRebound)
+            field->init(&shell->data, &shell->ui, other);
+        else
+            delete field;
+        const QString former = photo.rootURL();
+        addField({});
+        ASSERT_TRUE(waitUntil([&] { return photo.rootURL() != former && field->valid(); }));
+        EXPECT_THAT(currentPixel(300, 100), LooksLike(color));
+        delete field;
+    }
+    EXPECT_EQ(DImage(other).rootURL() + DImage(other).drawData(), "");
+}
+
+TEST_F(ImageField, MarksOutlastANewSkinOfTheOpenEditorAndTheLossOfTheirCopy)
+{
+    struct OtherSkin : RyPopUpImageSkin {};
+    addLoadedField();
+    drawArrow(100);
+    editor->setStyle(Style::skinClass, Class<Skin>::of<OtherSkin>());
+    shell->settle();
+    ASSERT_TRUE(dynamic_cast<OtherSkin*>(editor->skin()));
+    shell->click(editor->buttonClose);
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_THAT(currentPixel(300, 100), LooksLike(red));
+
+    QFile::remove(ImageCopies::existingFile(photo.editedURL()));
+    openEditor();
+    shell->click(editor->buttonClose);
+    ASSERT_EQ(outcomeOf(field), State::normal);
+    EXPECT_THAT(currentPixel(300, 100), LooksLike(red));
 }
 
 TEST_F(ImageField, AForeignFileNamedInTheNodeIsNeverDeleted)
@@ -244,15 +332,20 @@ TEST_F(ImageField, AHandedPictureReplacesTheCopiesOnlyOnceItHasConverted)
 {
     addLoadedField();
     ASSERT_EQ(annotate(100), State::normal);
-    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream("no picture")));
-    EXPECT_EQ(outcomeOf(field), State::refresh);
-    EXPECT_EQ(retry(), State::normal);
-    EXPECT_EQ(photo.currentURL(), photo.editedURL());
+    const QString source = photo.rootURL();
+    const auto stream = [] { return std::make_shared<MediaPromiseImage>("640x480", mediaStream("no picture")); };
+    for (const bool isFile : {false, true}) {
+        field->setMediaPromiseImage(isFile ? pictureFile("new.png", "no picture") : stream());
+        EXPECT_EQ(outcomeOf(field), State::refresh);
+        EXPECT_EQ(retry(), State::normal);
+        EXPECT_THAT(currentPixel(300, 100), LooksLike(red));
+        EXPECT_EQ(photo.rootURL(), source);
+    }
 
     field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(green))));
     EXPECT_FALSE(field->valid());
     EXPECT_EQ(outcomeOf(field), State::normal);
-    EXPECT_THAT(pictureAt(photo.currentURL()).pixel(300, 100), LooksLike(green));
+    EXPECT_THAT(currentPixel(300, 100), LooksLike(green));
     EXPECT_EQ(photo.drawData(), "");
     EXPECT_EQ(copies(), QStringList{"door.jpg"});
 }

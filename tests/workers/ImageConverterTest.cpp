@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QtEndian>
 
 namespace ry::test {
 namespace {
@@ -133,10 +134,15 @@ TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
 
 TEST_P(ImageConverter, AJpegMustReachItsEnd)
 {
-    // The comment segment holds an end marker, as a thumbnail does.
-    const QByteArray photo = encoded(quarters({640, 480})).insert(2, QByteArray::fromHex("fffe0004ffd9"));
-    EXPECT_THAT(convert(photo.chopped(photo.size() / 3)), Mentions("cut short"));
-    EXPECT_EQ(convert(photo + "a camera's trailer"), "640x480 RGBY");
+    // Cameras put a whole JPEG into the EXIF block, and further pictures or a video behind the end.
+    const QByteArray thumbnail = encoded(quarters({160, 120}));
+    QByteArray segment = exifSegment(1) + thumbnail;
+    qToBigEndian<quint16>(static_cast<quint16>(segment.size() - 2), segment.data() + 2);
+    const QByteArray photo = encoded(quarters({800, 600})).insert(2, segment);
+
+    EXPECT_THAT(convert(photo.chopped(100)), Mentions("cut short"));
+    for (const QByteArray& trailer : {QByteArray(), QByteArray(100'000, '\0'), thumbnail, thumbnail.chopped(100)})
+        EXPECT_EQ(convert(photo + trailer), "640x480 RGBY") << trailer.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ImageConverter, platforms);
