@@ -12,14 +12,16 @@
 namespace ry {
 namespace {
 
-bool needsPrivateRoot(const HttpRequest& request)
+bool isEncrypted(const HttpRequest& request)
 {
-    return request.url.startsWith(u"https:", Qt::CaseInsensitive) && !settings::caFile().isEmpty();
+    return request.url.startsWith(u"https:", Qt::CaseInsensitive);
 }
 
 QSslConfiguration trusting(const QString& caFile)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    if (caFile.isEmpty())
+        return configuration;
     const Result<QByteArray> pem = files::read(caFile);
     const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
     if (roots.isEmpty()) {
@@ -52,9 +54,9 @@ Network::~Network()
 
 bool Network::prepare(const HttpRequest& request)
 {
-    if (!needsPrivateRoot(request))
+    if (!isEncrypted(request))
         return true;
-    if (!_reader && _caFile != settings::caFile())
+    if (!_reader && (!_trust || _caFile != settings::caFile()))
         readRoots(settings::caFile());
     return !_reader;
 }
@@ -80,8 +82,8 @@ QNetworkReply* Network::send(const HttpRequest& request)
         outgoing.setRawHeader("Content-Type", request.contentType);
     if (!request.followsRedirects)
         outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (needsPrivateRoot(request))
-        outgoing.setSslConfiguration(_trust);
+    if (isEncrypted(request))
+        outgoing.setSslConfiguration(*_trust);
     return request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body) : _manager.get(outgoing);
 }
 

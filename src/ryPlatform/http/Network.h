@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
+#include <optional>
+
 class QThread;
 
 namespace ry {
@@ -17,8 +19,8 @@ public:
     static Network& instance();
     ~Network() override;
 
-    /// Whether the request can be sent now. If not, the root certificates that it needs are being read, which takes
-    /// several frames and so happens on a thread; `change` says when to ask again.
+    /// Whether the request can be sent now. If not, the TLS library and the root certificates are being loaded, which
+    /// takes several frames and so happens on a thread; `change` says when to ask again.
     bool prepare(const HttpRequest& request);
     /// The caller owns the reply.
     QNetworkReply* send(const HttpRequest& request);
@@ -28,7 +30,8 @@ private:
 
     QNetworkAccessManager _manager;
     QString _caFile;
-    QSslConfiguration _trust; ///< Belongs to the reader while there is one.
+    /// Even an empty one would load the TLS library. It belongs to the reader while there is one.
+    std::optional<QSslConfiguration> _trust;
     std::unique_ptr<QThread> _reader;
 };
 
