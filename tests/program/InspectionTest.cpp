@@ -106,7 +106,6 @@ protected:
     {
         app->click({"menu_" + screen});
         app->waitFor({"mainContainer", screen});
-        app->waitUntilGone({"mainContainer", "RyLoadingIndicator"});
     }
 
     void tapKeys(const QString& dialog, const QString& keys)

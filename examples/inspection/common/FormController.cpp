@@ -5,6 +5,7 @@
 #include "common/ServerChoice.h"
 #include "common/ServerTable.h"
 #include "ryCommonLibrary/tools/XMLMultipleNotifier.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryDynamicComponents/RyDCCheckBox.h"
 #include "ryDynamicComponents/RyDCDate.h"
 #include "ryDynamicComponents/RyDCInputArea.h"
@@ -64,6 +65,14 @@ void FormController::build(const XML& structure)
                 buildElementQueue.emplace_back(Row{&card, row});
         }
     }
+}
+
+/// The form takes its placeholder's place at once and fills up in plain view, which is too brief for an indicator.
+void FormController::buildElementStart()
+{
+    RyModuleController::buildElementStart();
+    view()->loadingIndicator()->setShown(false);
+    dispatchEvent(Event::COMPLETE);
 }
 
 void FormController::buildElement(const std::any& entry)

@@ -23,6 +23,7 @@ namespace inspection {
 class FormController : public ry::RyModuleController, private ry::XMLListener {
 protected:
     void build(const ry::XML& structure) override;
+    void buildElementStart() override;
     void buildElement(const std::any& entry) override;
     void validChange() override;
     void destroy() override;

@@ -38,8 +38,7 @@ void waitForModules(Program& app)
 {
     app.waitFor({"menuBarContainer", "menu_vehicle"});
     app.waitFor({"infoBarContainer", "connectionState"});
-    app.waitFor(firstScreen);
-    app.waitUntilGone({"mainContainer", "RyLoadingIndicator"});
+    app.waitFor(firstScreen + Program::Path{"history"});
     EXPECT_EQ(app.texts({"popUpContainer"}), QStringList());
 }
 

@@ -167,11 +167,6 @@ void Program::waitFor(const Path& path)
     waitUntil("see " + path.join(u" > "), [&] { return shows(path); });
 }
 
-void Program::waitUntilGone(const Path& path)
-{
-    waitUntil("get rid of " + path.join(u" > "), [&] { return !shows(path); });
-}
-
 void Program::waitUntil(const QString& what, const std::function<bool()>& condition)
 {
     if (QTest::qWaitFor(condition, patienceInMilliseconds))

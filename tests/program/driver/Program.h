@@ -42,7 +42,6 @@ public:
     /// The pixels of the first such element.
     QImage picture(const Path& path);
     void waitFor(const Path& path);
-    void waitUntilGone(const Path& path);
     void waitUntil(const QString& what, const std::function<bool()>& condition);
     /// Returns the moment that a frame with the element is on the screen, and asks nothing of the program until then.
     void waitForFrameWith(const Path& path);
