@@ -291,4 +291,30 @@ TEST_F(TextFieldTest, AnAreaWrapsAMegabyteAndScrollsToItsCaret)
     EXPECT_EQ(viewport->verticalScrollPosition(), 0);
 }
 
+TEST_F(TextFieldTest, AVeryLongLineIsEditedAndCopiedAsOneAlthoughItIsLaidOutInPieces)
+{
+    QString text = "head\r\n" + QString("😀").repeated(9000) + "\r\ntail";
+    RyTextArea* area = addArea(text);
+    area->setFocus();
+    area->selectRange(6, 18006);
+    ui.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text() == text.mid(6, 18000));
+
+    // Around the end of the first piece, and then across joints.
+    const std::pair<int, int> ranges[] = {{4006, 4006},  {4004, 4004}, {4002, 4002},
+                                          {7001, 13001}, {1000, 5001}, {7006, 7006}};
+    for (const auto& [start, end] : ranges) {
+        area->selectRange(start, end);
+        ui.type("a");
+        ui.key(Qt::Key_Return);
+        text.replace(start, end - start, "a\r\n");
+        ASSERT_TRUE(area->text() == text) << start;
+        EXPECT_EQ(selectionOf(area), std::pair(start + 3, start + 3));
+    }
+    area->selectAll();
+    ui.key(Qt::Key_Delete);
+    ui.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->text(), "");
+}
+
 } // namespace ry::test

@@ -1,5 +1,7 @@
 #include "ryToolkit/qml/TextEditorItem.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickTextDocument>
@@ -79,7 +81,10 @@ void TextEditorItem::setText(const QString& text)
         setQuietly("text", QString(text).replace(u'\r', u' ').replace(u'\n', u' '));
     } else {
         _crLfText = text.contains(crLf) ? text : QString();
-        setQuietly("text", text);
+        const SoftBreaks::Split split = SoftBreaks::split(text);
+        setQuietly("text", split.text);
+        if (document())
+            _softBreaks.track(*document(), split);
     }
 }
 
@@ -93,21 +98,35 @@ std::optional<QString> TextEditorItem::takeEditedText()
     return text;
 }
 
+/// Null for one line.
+QTextDocument* TextEditorItem::document() const
+{
+    const auto* holder = get("textDocument").value<QQuickTextDocument*>();
+    return holder ? holder->textDocument() : nullptr;
+}
+
 QString TextEditorItem::readText() const
 {
     // The property of a `TextEdit` would turn every no-break space into a plain one.
-    if (const auto* document = get("textDocument").value<QQuickTextDocument*>())
-        return document->textDocument()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    if (document())
+        return _softBreaks.joined(document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'));
     return get("text").toString();
+}
+
+QString TextEditorItem::selectedText() const
+{
+    const int start = _softBreaks.fromDocument(get("selectionStart").toInt());
+    return readText().mid(start, _softBreaks.fromDocument(get("selectionEnd").toInt()) - start);
 }
 
 int TextEditorItem::toItem(int position) const
 {
-    return position - static_cast<int>(QStringView(_crLfText).left(position).count(crLf));
+    return _softBreaks.toDocument(position - static_cast<int>(QStringView(_crLfText).left(position).count(crLf)));
 }
 
 int TextEditorItem::fromItem(int position) const
 {
+    position = _softBreaks.fromDocument(position);
     for (qsizetype at = _crLfText.indexOf(crLf); at >= 0 && at < position; at = _crLfText.indexOf(crLf, at + 1))
         ++position;
     return position;
@@ -195,7 +214,13 @@ bool TextEditorItem::sendKey(QKeyEvent& event)
     const bool isEnter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers modifiers = isEnter ? event.modifiers() & ~Qt::ShiftModifier : event.modifiers();
     QKeyEvent key(event.type(), event.key(), modifiers, event.text(), event.isAutoRepeat());
+    // The item would hand the soft breaks to the clipboard as real ones.
+    const bool copies =
+        key.type() == QEvent::KeyPress && (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut));
+    const QString copied = copies && !_softBreaks.isEmpty() ? selectedText() : QString();
     QCoreApplication::sendEvent(&item(), &key);
+    if (!copied.isEmpty())
+        QGuiApplication::clipboard()->setText(copied);
     return key.isAccepted();
 }
 

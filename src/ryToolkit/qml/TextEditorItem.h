@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryToolkit/qml/QmlItem.h"
+#include "ryToolkit/qml/SoftBreaks.h"
 #include "ryToolkit/text/TextSelection.h"
 
 #include <QRectF>
@@ -58,7 +59,9 @@ public:
 private:
     void connectSignals();
     void setQuietly(const char* property, const QVariant& value);
+    QTextDocument* document() const;
     QString readText() const;
+    QString selectedText() const;
     int toItem(int position) const;
     int fromItem(int position) const;
 
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<QObject> _textSignals;
     std::unique_ptr<QObject> _caretSignals;
     QString _crLfText; ///< The text while it has CR LF line ends, else empty.
+    SoftBreaks _softBreaks;
     bool _quiet = false;
     bool _edited = false;
 };
