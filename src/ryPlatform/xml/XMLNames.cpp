@@ -12,6 +12,8 @@ constexpr QStringView emptyName = u"_x_";
 constexpr int codeLength = 4;
 constexpr int escapeLength = opening.size() + codeLength + 1;
 constexpr int hexadecimal = 16;
+/// The reader refuses a whole document for one name of 4,096 characters.
+constexpr int longestName = 4000;
 
 /// Whether the text begins with what a reader would take for an escape, given a "_" after the code.
 bool beginsWithCode(QStringView text)
@@ -58,7 +60,8 @@ QString escape(const QString& name)
         if (!canStand(name, index))
             written.replace(index, 1, QString::asprintf("_x%04X_", name[index].unicode()));
     }
-    return written;
+    // The hash keeps two attributes apart that begin alike.
+    return written.size() > longestName ? written.left(longestName) + u'_' + QString::number(qHash(name)) : written;
 }
 
 QString unescape(QStringView written)
