@@ -40,7 +40,7 @@ void checkFollowing(const QString& dynamicString, const QStringList& changes)
             bound.push_back(std::make_unique<DynamicWatcher>(root, node));
     }
 
-    // A circle that was broken off may leave a string behind its data, and has removed nodes without a reset.
+    // A circle that was broken off may leave a string behind its data.
     if (bound.empty()) {
         const DynamicWatcher fresh(root, XML("target", dynamicString));
         require(watcher.value() == fresh.value(), "a string that followed the data equals one that is read anew");

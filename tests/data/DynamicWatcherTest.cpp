@@ -150,14 +150,23 @@ TEST_F(Binding, CirclesThatDoNotSettleAreBrokenOffAndRecover)
         for (const QString text : {"B", "C"}) {
             const test::TraceLog traces;
             _a.setText(text);
-            EXPECT_TRUE(traces.contains("circle")) << size;
-            EXPECT_TRUE(circle.back()->value().startsWith(text)) << size;
+            EXPECT_TRUE(traces.contains("too long") || (traces.contains("circle") && circle.back()->value().startsWith(text))) << size;
         }
     };
     expectBrokenOff(
         1, [](int) { return QString("$$n0$"); }, true);
     expectBrokenOff(2, [](int) { return QString("$$n0$$$n1$"); });
     expectBrokenOff(5, [](int index) { return QString("$$n%1$").arg((index + 1) % 5); });
+}
+
+TEST_F(Binding, ACircleThatDoublesItsTextStopsGrowing)
+{
+    const test::TraceLog traces;
+    const auto doubling = bind("b", "$a$$$b$$$b$");
+    for (int change = 0; change < 24; ++change)
+        _a.setText(QString::number(change));
+    EXPECT_TRUE(traces.contains("too long"));
+    EXPECT_LE(_root.child("b").text().size(), 1'000'000);
 }
 
 TEST_F(Binding, AFlagFlipsWithTheDataAndWritesItsMirror)

@@ -14,6 +14,8 @@ constexpr QChar allowEmptyMark = u'$';
 constexpr QChar secretMark = u'!';
 constexpr QChar neutralMark = u'?';
 constexpr QStringView mask = u"███████████";
+/// Strings that feed each other can double their length with every round, until the memory is full.
+constexpr qsizetype longestValue = 1'000'000;
 
 struct Escape {
     QStringView written;
@@ -82,13 +84,14 @@ public:
             return false;
         if (std::ranges::count(_running, watcher, &Watcher::get) < mostRounds && _running.size() < longestChain)
             return true;
-
-        // All members sit out the rest of the change that set them off; otherwise each of their pending
-        // notifications would start the circle again.
-        _stopped.insert(_stopped.end(), _running.begin(), _running.end());
+        breakOff();
         trace(QStringLiteral("DynamicWatcher: broke off a circle at \"%1\"").arg(watcher->input()));
         return false;
     }
+
+    /// All members sit out the rest of the change that set them off; otherwise each of their pending notifications
+    /// would start the circle again.
+    static void breakOff() { _stopped.insert(_stopped.end(), _running.begin(), _running.end()); }
 
 private:
     using Watcher = Weak<DynamicWatcher>;
@@ -189,6 +192,11 @@ bool DynamicWatcher::composeValues()
     for (const auto& [item, textAfter] : _references) {
         if (item->value().isEmpty() && !item->allowEmpty())
             return false;
+        if (value.size() + item->value().size() > longestValue) {
+            Evaluation::breakOff();
+            trace(QStringLiteral("DynamicWatcher: the value of \"%1\" is too long").arg(_input));
+            return false;
+        }
         value.append(item->value()).append(textAfter);
         logValue.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
     }

@@ -51,7 +51,7 @@ private:
 
     void readInput(const XML& root);
     void evaluate();
-    /// Returns false, and leaves the values empty, when a reference that must not be empty is.
+    /// Returns false, and leaves the values empty, when a reference that must not be empty is, or they grow too long.
     bool composeValues();
 
     XML _xml;
