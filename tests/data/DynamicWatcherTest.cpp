@@ -150,7 +150,9 @@ TEST_F(Binding, CirclesThatDoNotSettleAreBrokenOffAndRecover)
         for (const QString text : {"B", "C"}) {
             const test::TraceLog traces;
             _a.setText(text);
-            EXPECT_TRUE(traces.contains("too long") || (traces.contains("circle") && circle.back()->value().startsWith(text))) << size;
+            EXPECT_TRUE(traces.contains("too long")
+                        || (traces.contains("circle") && circle.back()->value().startsWith(text)))
+                << size;
         }
     };
     expectBrokenOff(

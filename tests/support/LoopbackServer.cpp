@@ -98,7 +98,7 @@ private:
         const Request request = describe(in);
         std::unique_lock lock(mutex);
         requests.append(request);
-        const Handler handler = handlers.value(request.path);
+        const Handler handler = handlers.value(request.path, handlers.value(otherPaths));
         const int releases = _releases;
         lock.unlock();
 

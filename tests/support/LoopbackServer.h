@@ -66,6 +66,8 @@ public:
     void serve(const QString& path, const QByteArray& body);
     void serve(const QString& path, const Reply& reply);
     void serve(const QString& path, Handler handler);
+    /// The path under which `serve` takes what no other path does.
+    static constexpr QLatin1String otherPaths{"*"};
 
     /// Lets the answers go on that are stalled now.
     void release();
