@@ -49,7 +49,7 @@ TEST(FileCleaner, neverFollowsALink)
 
     cleanHoursLater(1, 0);
     EXPECT_EQ(entries("localProcesses"), QStringList());
-    FileCleaner::fullCelan();
+    EXPECT_TRUE(FileCleaner::fullCelan());
     EXPECT_EQ(entries(""), QStringList());
     EXPECT_TRUE(QFile::exists(outside.filePath("precious")));
 }

@@ -71,6 +71,7 @@
     <message><source>RETURN_TO_MODULE</source><translation>Zurück</translation></message>
     <message><source>ERROR_READING_FILE</source><translation>Diese Datei konnte nicht gelesen werden:</translation></message>
     <message><source>ERROR_SAVING_FILE</source><translation>Diese Datei konnte nicht gespeichert werden:</translation></message>
+    <message><source>ERROR_DELETING_FILE</source><translation>Dies konnte nicht gelöscht werden:</translation></message>
     <message><source>SELECT_FILE</source><translation>Datei auswählen</translation></message>
     <message><source>NAME</source><translation>Name</translation></message>
     <message><source>FOLDER</source><translation>Ordner</translation></message>

@@ -71,6 +71,7 @@
     <message><source>RETURN_TO_MODULE</source><translation>Back</translation></message>
     <message><source>ERROR_READING_FILE</source><translation>This file could not be read:</translation></message>
     <message><source>ERROR_SAVING_FILE</source><translation>This file could not be saved:</translation></message>
+    <message><source>ERROR_DELETING_FILE</source><translation>This could not be deleted:</translation></message>
     <message><source>SELECT_FILE</source><translation>Select a file</translation></message>
     <message><source>NAME</source><translation>Name</translation></message>
     <message><source>FOLDER</source><translation>Folder</translation></message>

@@ -65,10 +65,13 @@ void FileCleaner::timeClean(int daysToKeep)
     removeOldEntries(QFileInfo(storage::path("camera")), "", keepPeriod);
 }
 
-void FileCleaner::fullCelan()
+Status FileCleaner::fullCelan()
 {
     for (const QFileInfo& entry : entriesOf(storage::directory()))
         remove(entry);
+    if (const QFileInfoList remains = entriesOf(storage::directory()); !remains.isEmpty())
+        return Failure{remains.first().filePath()};
+    return {};
 }
 
 } // namespace ry

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ryPlatform/Result.h"
+
 namespace ry {
 
 /// Deletes files of the storage directory. It never follows a link, and traces what it cannot delete.
@@ -9,8 +11,8 @@ public:
     /// begin with "x" and the pictures in `camera`. Pictures stay as long as there is no `localProcesses`.
     static void timeClean(int daysToKeep);
 
-    /// Empties the storage directory.
-    static void fullCelan();
+    /// Empties the storage directory as far as it can, and fails when something remains.
+    static Status fullCelan();
 };
 
 } // namespace ry

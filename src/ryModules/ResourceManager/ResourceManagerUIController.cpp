@@ -178,8 +178,14 @@ void ResourceManagerUIController::reset()
     // Otherwise the save on leaving would bring the process file back.
     if (const Status stopped = _dataController.setDataSave({}); !stopped)
         trace(stopped.error());
-    FileCleaner::fullCelan();
-    Device::current().exit();
+
+    // What is left is of no use to a running application, but the user must know that it is still there.
+    const auto exit = [] { Device::current().exit(); };
+    if (const Status cleaned = FileCleaner::fullCelan(); cleaned)
+        exit();
+    else
+        _uiController.showError("ERROR_DELETING_FILE " + cleaned.error())
+            ->addEventListenerOnce(Event::CANCEL, this, exit);
 }
 
 } // namespace ry
