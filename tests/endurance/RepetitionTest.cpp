@@ -82,7 +82,7 @@ TEST_F(Repetition, TheDialogsForEntriesLeaveNothingBehind)
 {
     expectNoGrowthFrom<RyPopUpKeyboard>("<value>Text</value>");
     expectNoGrowthFrom<RyPopUpNumpad>("<value>12</value>");
-    expectNoGrowthFrom<RyPopUpCalendar>("<value>2024-03-09T14:05:00+0100</value>");
+    expectNoGrowthFrom<RyPopUpCalendar>("<value>2024-03-09T14:05:00+0100</value><maxYear>2030</maxYear>");
     expectNoGrowthFrom<RyPopUpAutorisation>("");
 }
 
