@@ -10,7 +10,6 @@ namespace ry {
 class RefreshWalk : public virtual Trackable {
 public:
     /// Without a manager, as at first, the walk does nothing.
-    IDynamicSkinManager* skinManager() const { return _manager; }
     void setSkinManager(IDynamicSkinManager* manager) { _manager = manager; }
 
     /// Themes one component and all within it. Graphic primitives are passed over.

@@ -41,7 +41,7 @@ TranslationManager::TranslationManager()
 
 void TranslationManager::addPack(const QString& locale, LanguagePack pack)
 {
-    _packs.insert(locale, std::move(pack));
+    _packs.emplace(locale, std::move(pack));
     if (_localeChain.contains(locale))
         dispatchEvent(Event::CHANGE);
 }
@@ -60,7 +60,7 @@ void TranslationManager::setLocaleChain(const QStringList& locales)
         if (_packs.contains(locale))
             continue;
         if (std::optional<LanguagePack> pack = carriedPack(locale))
-            _packs.insert(locale, std::move(*pack));
+            _packs.emplace(locale, std::move(*pack));
     }
     dispatchEvent(Event::CHANGE);
 }

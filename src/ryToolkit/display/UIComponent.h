@@ -38,7 +38,7 @@ public:
     T styleOr(const StyleKey<T>& key, std::type_identity_t<T> fallback = {}) const
     {
         const StyleValue* value = styleValue(key);
-        return value ? key.load(*value) : fallback;
+        return value ? key.load(*value) : std::move(fallback);
     }
 
     /// Only what is set on the component itself.

@@ -14,12 +14,6 @@ void BitmapImage::setSource(const QImage& source)
     setMeasuredSize(source.size());
 }
 
-void BitmapImage::setScaleMode(ScaleMode mode)
-{
-    if (std::exchange(_scaleMode, mode) != mode)
-        invalidateDrawing();
-}
-
 void BitmapImage::setColorFilter(std::function<void(QImage&)> filter)
 {
     _colorFilter = std::move(filter);
@@ -28,10 +22,7 @@ void BitmapImage::setColorFilter(std::function<void(QImage&)> filter)
 
 QRectF BitmapImage::pictureRect() const
 {
-    const auto aspect = _scaleMode == ScaleMode::Letterbox ? Qt::KeepAspectRatio
-                      : _scaleMode == ScaleMode::Cover     ? Qt::KeepAspectRatioByExpanding
-                                                           : Qt::IgnoreAspectRatio;
-    const QSizeF fitted = QSizeF(_source.size()).scaled(size(), aspect);
+    const QSizeF fitted = QSizeF(_source.size()).scaled(size(), Qt::KeepAspectRatio);
     return {QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted};
 }
 

@@ -6,15 +6,12 @@
 
 namespace ry {
 
-/// A picture. It measures one unit per pixel, and only a copy at the size on screen is ever drawn.
+/// A picture, shown whole and centred in its box. It measures one unit per pixel, and only a copy at the size on screen
+/// is ever drawn.
 class BitmapImage : public Graphic {
 public:
-    /// How the picture is fitted into a box of another shape. The first and the last centre it.
-    enum class ScaleMode { Letterbox, Stretch, Cover };
-
     const QImage& source() const { return _source; }
     void setSource(const QImage& source);
-    void setScaleMode(ScaleMode mode);
     /// Changes the pixels of the copy on screen, as a brightness preview does. They are in `QImage::Format_ARGB32`.
     void setColorFilter(std::function<void(QImage&)> filter);
 
@@ -27,7 +24,6 @@ private:
     QImage _source;
     mutable QImage _reduced;
     std::function<void(QImage&)> _colorFilter;
-    ScaleMode _scaleMode = ScaleMode::Letterbox;
 };
 
 } // namespace ry
