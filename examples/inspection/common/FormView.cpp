@@ -12,7 +12,10 @@ using namespace ry;
 namespace inspection {
 namespace {
 
-constexpr qreal widthForColumns = 960;
+// In multiples of the font size.
+constexpr QSizeF leastSize(25, 15);
+constexpr qreal widthForColumns = 46;
+
 constexpr qreal wideSpacing = 20;
 constexpr qreal narrowSpacing = 10;
 constexpr qreal cardRadius = 10;
@@ -25,6 +28,7 @@ FormView::FormView()
     auto* desk = add<Panel>(With::edges(0), Style::dynamicOverlayColor("popUpAreaColor"));
     auto* scroller = desk->add<RyScroller>("screenScroller", With::edges(0), Style::dynamicScrollbarSize(24),
                                            Style::horizontalScrollPolicy(ScrollPolicy::Off));
+    _scroller = scroller;
     _columns = scroller->addViewport<Group>();
 }
 
@@ -50,7 +54,10 @@ Group& FormView::addCard(Group& column, const QString& id, const QString& title)
 
 void FormView::layOut(QSizeF size)
 {
-    const Axis axis = size.width() < widthForColumns ? Axis::Vertical : Axis::Horizontal;
+    const qreal font = _scroller->fontSize();
+    _scroller->setScale(std::min({size.width() / (leastSize.width() * font), size.height() / (leastSize.height() * font), 1.0}));
+
+    const Axis axis = size.width() < widthForColumns * font * _scroller->scale() ? Axis::Vertical : Axis::Horizontal;
     if (std::exchange(_axis, axis) != axis) {
         const qreal spacing = axis == Axis::Vertical ? narrowSpacing : wideSpacing;
         _columns->setLayout(std::make_unique<LinearLayout>(axis, spacing));

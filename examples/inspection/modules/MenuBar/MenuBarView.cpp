@@ -4,6 +4,7 @@
 #include "ryComponents/theming/Panel.h"
 #include "ryToolkit/display/With.h"
 #include "ryToolkit/layout/HGroup.h"
+#include "ryToolkit/stage/Stage.h"
 #include "ryToolkit/layout/VGroup.h"
 
 using namespace ry;
@@ -16,6 +17,8 @@ constexpr qreal buttonSide = 42;
 // In multiples of the font size, which follows the screen's density.
 constexpr qreal widthForOneRow = 49;
 constexpr qreal widthForLabels = 22;
+constexpr qreal widthForTitle = 18;
+constexpr qreal heightForTwoRows = 20;
 constexpr qreal widestTabs = 28;
 
 } // namespace
@@ -33,7 +36,7 @@ MenuBarView::MenuBarView()
         top->add<RyLabel>("appTitle", onPanel, With::alpha(0.7), With::padding(2, 5, 0, 0), Style::translation(true));
     _middle = top->add<Group>(With::fullWidth, With::minWidth(0));
     _tools = top->add<HGroup>(With::gap(2));
-    _tabs = _rows->add<HGroup>(With::fullWidth, With::horizontalCenter(0), With::gap(4));
+    _tabs = _rows->add<HGroup>(With::fullWidth, With::top(0), With::horizontalCenter(0), With::gap(4));
 }
 
 void MenuBarView::setTitle(const QString& title)
@@ -68,14 +71,19 @@ RyButton& MenuBarView::addButton(Group& row, const QString& id, const QString& i
 void MenuBarView::layOut(QSizeF size)
 {
     const qreal font = _title->fontSize();
-    const bool oneRow = size.width() >= widthForOneRow * font;
+    const bool isWide = size.width() >= widthForOneRow * font;
+    // A phone on its side needs its height for the form, and makes do with the icons of the tabs.
+    const bool isLow = stage() && stage()->height() < std::min(heightForTwoRows * font, size.width());
+    const bool oneRow = isWide || isLow;
+    const bool hasLabels = isWide || (!isLow && size.width() >= widthForLabels * font);
+    _title->setShown(hasLabels || (!oneRow && size.width() >= widthForTitle * font));
     if (Group* place = oneRow ? _middle : _rows; _tabs->parentElement() != place)
         place->addElement(_tabs);
     _tabs->setMaxWidth(oneRow ? widestTabs * font : size.width());
 
     for (DisplayObject* element : _tabs->elements()) {
         auto* tab = static_cast<RyButton*>(element);
-        if (const QString label = size.width() >= widthForLabels * font ? tab->name() : QString();
+        if (const QString label = hasLabels ? tab->name() : QString();
             label != tab->label())
             tab->setLabel(label);
     }
