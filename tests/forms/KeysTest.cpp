@@ -26,6 +26,32 @@ protected:
     }
 };
 
+TEST_F(Keys, TheKeyboardStaysLargeEnoughToTapOnAPhoneAndTurnsWithIt)
+{
+    const auto* field = add("a", "");
+    shell.click(field->itemInput);
+    const auto* keyboard = shell.front<RyPopUpKeyboard>();
+    const auto sizeOnScreen = [keyboard](const DisplayObject* key) {
+        return key->size() * keyboard->innerGroup->scale();
+    };
+    const QSizeF wideBox = keyboard->innerGroup->size();
+
+    shell.stage.resizeWindow({480, 800});
+    shell.settle();
+    EXPECT_GE(sizeOnScreen(keyboard->buttonCaps).width(), 30);
+    EXPECT_GE(sizeOnScreen(keyboard->buttonCaps).height(), 48);
+    EXPECT_GE(sizeOnScreen(keyboard->buttonClose).width(), 100);
+    keys("ab{Left}@");
+
+    shell.stage.resizeWindow({1280, 800});
+    shell.settle();
+    EXPECT_EQ(keyboard->innerGroup->size(), wideBox);
+    EXPECT_EQ(sizeOnScreen(keyboard->buttonCaps), QSizeF(54, 54));
+    EXPECT_EQ(sizeOnScreen(keyboard->buttonClose), QSizeF(54, 54));
+    keys("{Right}c{Close}");
+    EXPECT_EQ(valueOf("a"), "a@bc");
+}
+
 TEST_F(Keys, TheKeyboardEditsAtTheSelection)
 {
     expectEdits(add("a", ""), {

@@ -187,6 +187,7 @@ TEST_F(TextFields, TheDomainDialogOffersTheDefaultEachTimeAndCannotBeDismissed)
     EXPECT_EQ(dialog->url->itemInput->text(), "default.example");
 
     shell.click(dialog->url->itemInput);
+    EXPECT_EQ(shell.front<RyPopUpKeyboard>()->label->text(), "Server domain");
     shell.type("example.org");
     shell.key(Qt::Key_Return);
     shell.key(Qt::Key_Escape);

@@ -53,9 +53,10 @@ void showEntryDialogs(Page& page)
     addDialog<RyPopUpNumpad>(
         page, card, "Number", "RyPopUpNumpad",
         titled("Tread", {XML("value", "5.5"), XML("allowDecimal", "true"), XML("allowMinus", "true")}));
-    addDialog<RyPopUpCalendar>(page, card, "Calendar", "RyPopUpCalendar",
-                               titled("MODIFIED_DATE", {XML("value", "2024-09-14T09:30:00+0100"),
-                                                        XML("minYear", "1990"), XML("maxYear", "2040"), XML("dayVisible", "true"), XML("timeVisible", "true")}));
+    addDialog<RyPopUpCalendar>(
+        page, card, "Calendar", "RyPopUpCalendar",
+        titled("MODIFIED_DATE", {XML("value", "2024-09-14T09:30:00+0100"), XML("minYear", "1990"),
+                                 XML("maxYear", "2040"), XML("dayVisible", "true"), XML("timeVisible", "true")}));
     addDialog<RyPopUpDataList>(page, card, "List picker", "RyPopUpDataList",
                                titled("SELECTION", {vehicleTable(), XML("pager", {XML("itemsPerPage", "8")})}),
                                [](RyPopUpDataList& picker) { picker.setData(vehicles(43)); });

@@ -55,7 +55,8 @@ Group& FormView::addCard(Group& column, const QString& id, const QString& title)
 void FormView::layOut(QSizeF size)
 {
     const qreal font = _scroller->fontSize();
-    _scroller->setScale(std::min({size.width() / (leastSize.width() * font), size.height() / (leastSize.height() * font), 1.0}));
+    _scroller->setScale(
+        std::min({size.width() / (leastSize.width() * font), size.height() / (leastSize.height() * font), 1.0}));
 
     const Axis axis = size.width() < widthForColumns * font * _scroller->scale() ? Axis::Vertical : Axis::Horizontal;
     if (std::exchange(_axis, axis) != axis) {

@@ -37,6 +37,7 @@
 
     <!-- Lists -->
     <message><source>SELECTION</source><translation>Auswahl</translation></message>
+    <message><source>MEASURED_LENGTH</source><translation>Länge</translation></message>
     <message><source>INFO</source><translation>Info</translation></message>
 
     <!-- Errors -->

@@ -4,8 +4,8 @@
 #include "ryComponents/theming/Panel.h"
 #include "ryToolkit/display/With.h"
 #include "ryToolkit/layout/HGroup.h"
-#include "ryToolkit/stage/Stage.h"
 #include "ryToolkit/layout/VGroup.h"
+#include "ryToolkit/stage/Stage.h"
 
 using namespace ry;
 
@@ -83,8 +83,7 @@ void MenuBarView::layOut(QSizeF size)
 
     for (DisplayObject* element : _tabs->elements()) {
         auto* tab = static_cast<RyButton*>(element);
-        if (const QString label = hasLabels ? tab->name() : QString();
-            label != tab->label())
+        if (const QString label = hasLabels ? tab->name() : QString(); label != tab->label())
             tab->setLabel(label);
     }
     RyModuleView::layOut(size);

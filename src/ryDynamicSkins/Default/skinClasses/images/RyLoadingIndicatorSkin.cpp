@@ -1,8 +1,10 @@
 #include "ryDynamicSkins/Default/skinClasses/images/RyLoadingIndicatorSkin.h"
 
+#include "ryComponents/theming/Panel.h"
 #include "ryPlatform/clock/Clock.h"
 #include "ryToolkit/display/Spacer.h"
 #include "ryToolkit/display/With.h"
+#include "ryToolkit/events/DisplayEvent.h"
 #include "ryToolkit/graphics/Rect.h"
 #include "ryToolkit/layout/VGroup.h"
 
@@ -19,12 +21,16 @@ constexpr qreal mainGroupMaxHeight = 320;
 constexpr qreal barMaxWidth = 320;
 constexpr qreal barHeight = 10;
 constexpr qreal barInset = 2;
+constexpr qreal plateMargin = 20;
+constexpr qreal plateRadius = 12;
 
 } // namespace
 
 RyLoadingIndicatorSkin::RyLoadingIndicatorSkin()
 {
     _overlay = add<Rect>("overlay", With::edges(0));
+    _plate = add<Panel>(With::includeInLayout(false), Style::dynamicOverlayColor("popUpAreaColor"),
+                        [](Panel& plate) { plate.face().setRadius(plateRadius); });
     _mainGroup = add<VGroup>("mainGroup", With::fullSize, With::centered, With::maxHeight(mainGroupMaxHeight),
                              With::padding(4), With::align(HorizontalAlign::Center, VerticalAlign::Middle));
     _spacer = _mainGroup->add<Spacer>("spacer");
@@ -37,6 +43,7 @@ RyLoadingIndicatorSkin::RyLoadingIndicatorSkin()
     _bar = _barGroup->add<Rect>("bar", With::includeInLayout(false), With::x(barInset), With::y(barInset),
                                 With::height(barHeight - 2 * barInset), With::radius(barHeight / 2 - barInset));
 
+    _mainGroup->addEventListener(DisplayEvent::UPDATE_COMPLETE, this, &RyLoadingIndicatorSkin::placePlate);
     startFrames([this] {
         showProgress();
         spin();
@@ -54,6 +61,20 @@ void RyLoadingIndicatorSkin::layOut(QSizeF size)
     _barBorder->setStroke(styleOr(Style::color));
     _bar->setFill(styleOr(Style::color));
     SkinFor::layOut(size);
+}
+
+/// A text would be lost on whatever the indicator covers, so it stands on a plate together with the icon and the bar.
+void RyLoadingIndicatorSkin::placePlate()
+{
+    _plate->setVisible(_label->visible() && !_label->text().isEmpty());
+    QRectF content = _label->layoutBounds();
+    const qreal spare = std::max(content.width() - _label->measuredSize().width(), 0.0) / 2;
+    content.adjust(spare, 0, -spare, 0);
+    content.setTop(_icon->y());
+    if (_barGroup->visible())
+        content |= _barGroup->layoutBounds();
+    content += QMarginsF(plateMargin, plateMargin, plateMargin, plateMargin);
+    _plate->setLayoutBounds(content.translated(_mainGroup->position()) & QRectF({}, size()));
 }
 
 void RyLoadingIndicatorSkin::showProgress()

@@ -21,8 +21,10 @@ private:
     void showProgress();
     void spin();
     void balanceIcon();
+    void placePlate();
 
     Rect* _overlay;
+    DisplayObject* _plate;
     VGroup* _mainGroup;
     Spacer* _spacer;
     RyIconImage* _icon;

@@ -14,6 +14,7 @@ protected:
 
     HGroup& lineInput() const { return *_lineInput; }
     HGroup& keyboardGroup() const { return *_keyboardGroup; }
+    const std::vector<HGroup*>& lines() const { return _lines; }
 
     /// Adds the next key line to a column of the key area. All that it holds gets the size of a key, though a width in
     /// percent stays.

@@ -6,6 +6,7 @@
 #include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/graphics/Line.h"
 #include "ryToolkit/graphics/Rect.h"
+#include "ryToolkit/layout/HGroup.h"
 
 namespace ry {
 
@@ -13,6 +14,8 @@ namespace {
 
 /// The veil that stays visible around a box that fills the screen.
 constexpr qreal screenMargin = 8;
+/// In multiples of the font size: the room that a box plans with each way, however small the screen.
+constexpr qreal leastRoom = 17;
 constexpr qreal borderWidth = 1;
 constexpr qreal separatorWidth = 1;
 
@@ -75,6 +78,12 @@ void PopUpFrameSkin::addBackdrop()
     _area = backdrop->add<Rect>("area", With::edges(0));
 }
 
+Group& PopUpFrameSkin::addFooter(const QString& id)
+{
+    _footer = _body->add<HGroup>(id, With::fullWidth);
+    return *_footer;
+}
+
 RyButton* PopUpFrameSkin::addButtonCancel(Group& parent)
 {
     _buttonCancel = parent.add<RyButton>("buttonCancel", Style::dynamicIcon("PopUp_Close"));
@@ -97,8 +106,10 @@ RyButton* PopUpFrameSkin::addButtonClose(Group& parent)
 
 QSizeF PopUpFrameSkin::roomForBody() const
 {
-    const QSizeF frame(2 * screenMargin, 2 * screenMargin + sizes().button());
-    return (size() - frame).expandedTo({0, 0});
+    QSizeF room = size() - QSizeF(2 * screenMargin, 2 * screenMargin);
+    if (_options.scalesToFit && !room.isEmpty())
+        room *= std::max(sizes().times(leastRoom) / std::min(room.width(), room.height()), 1.0);
+    return (room - QSizeF(0, sizes().button())).expandedTo({0, 0});
 }
 
 void PopUpFrameSkin::createChildren()
@@ -121,6 +132,8 @@ void PopUpFrameSkin::applyFrameSizes(const Sizes& sizes)
     _label->setHeight(sizes.title());
     _label->setPadding(sizes.margin(), 0);
     _titleSeparator->parentElement()->setTop(sizes.title());
+    if (_footer)
+        _footer->setPadding(sizes.margin(), 0, sizes.margin(), sizes.margin());
     if (_options.titleButton) {
         _buttonCancel->setSize(sizes.button(), sizes.button());
         _label->setRight(sizes.button() + 1);

@@ -18,7 +18,7 @@ class RyLabel;
 ///         : PopUpFrameSkin({.titleButton = true})
 ///     {
 ///         _list = body()->add<VGroup>("listGroup");
-///         _accept = addButtonClose(*body());
+///         _accept = addButtonClose(addFooter());
 ///     }
 ///
 ///     void RyFooSkin::applySizes(const Sizes& sizes)
@@ -57,7 +57,8 @@ protected:
     /// then keeps, and again whenever `fontSize` is set on the skin itself.
     virtual void applySizes(const Sizes& /*sizes*/) {}
     Sizes sizes() const { return {fontSize()}; }
-    /// What is left of the skin for `body`, before any scaling.
+    /// What is left of the skin for `body`, before any scaling. Where the screen is small for the font, it reckons with
+    /// a box that will be scaled down.
     QSizeF roomForBody() const;
 
     /// The box.
@@ -69,6 +70,8 @@ protected:
     /// Null in a skin that has none.
     RyButton* buttonCancel() const { return _buttonCancel; }
 
+    /// Ends the body with a row for buttons, which keeps the frame's margin at the sides and below.
+    Group& addFooter(const QString& id = {});
     /// These add the dismiss button, for a skin without a title button, and the emphasised accept button. The caller
     /// sizes them.
     RyButton* addButtonCancel(Group& parent);
@@ -93,6 +96,7 @@ private:
     Line* _titleSeparator = nullptr;
     Group* _innerGroup = nullptr;
     VGroup* _body = nullptr;
+    LinearGroup* _footer = nullptr;
     RyLabel* _label = nullptr;
     RyButton* _buttonCancel = nullptr;
 };

@@ -10,9 +10,13 @@ RyPopUpAutorisationSkin::RyPopUpAutorisationSkin()
     , _urlLabel(
           body()->add<RyLabel>("urlLabel", With::fullWidth, Style::translation(true), With::text("SERVER_DOMAIN")))
     , _url(body()->add<RyDCInput>("url", With::fullWidth, Style::dynamicIcon("Input_Keyboard")))
-    , _close(addButtonClose(*body()))
+    , _close(addButtonClose(addFooter()))
 {
     label()->setText("CONNECT_TO_SERVER");
+    // As a prompt, the field's label takes no room and still gives the keyboard its title.
+    _url->setStyle(Style::translation, true);
+    _url->setLabel("SERVER_DOMAIN");
+    _url->setPrompt(true);
     _close->setPercentWidth(100);
 }
 

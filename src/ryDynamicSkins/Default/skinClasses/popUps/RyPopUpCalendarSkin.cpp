@@ -9,6 +9,10 @@ namespace ry {
 
 namespace {
 
+constexpr qreal fieldGap = 12;
+/// In multiples of the font size. With less room, a single row would be scaled down too far to tap.
+constexpr qreal roomForOneRow = 24;
+
 struct Width {
     const char* id;
     qreal inFontSizes;
@@ -37,22 +41,25 @@ RyPopUpCalendarSkin::RyPopUpCalendarSkin()
     setCurrentState(State::disabled);
 
     _inputGroup = body()->add<HGroup>("inputGroup", With::fullWidth);
-    _dayColumn = addColumn("labelDay", "DAY");
+    _fields = _inputGroup->add<Group>();
+    auto& date = *_fields->add<HGroup>();
+    _dayColumn = addColumn(date, "labelDay", "DAY");
     _dayColumn->add<RyDCNumber>("inputDay", padTitle("DAY"));
-    addColumn("labelMonth", "MONTH")->add<RyComboBox>("comboMonth");
-    addColumn("labelYear", "YEAR")->add<RyDCNumber>("inputYear", padTitle("YEAR"));
-    _timeColumn = addColumn("labelTime", "TIME");
+    addColumn(date, "labelMonth", "MONTH")->add<RyComboBox>("comboMonth");
+    addColumn(date, "labelYear", "YEAR")->add<RyDCNumber>("inputYear", padTitle("YEAR"));
+    _timeColumn = addColumn(*_fields, "labelTime", "TIME");
     addTime(*_timeColumn);
 
-    _okayLine = body()->add<Line>("okayColorStroke", With::fullWidth);
-    auto* footer = body()->add<HGroup>(With::fullWidth);
-    footer->add<Spacer>("spacer2", With::fullWidth);
-    _close = addButtonClose(*footer);
+    auto* footer = addFooter().add<VGroup>(With::fullWidth, With::gap(fieldGap));
+    _okayLine = footer->add<Line>("okayColorStroke", With::fullWidth);
+    auto* acceptRow = footer->add<HGroup>(With::fullWidth);
+    acceptRow->add<Spacer>("spacer2", With::fullWidth);
+    _close = addButtonClose(*acceptRow);
 }
 
-VGroup* RyPopUpCalendarSkin::addColumn(const QString& headingId, const QString& heading)
+VGroup* RyPopUpCalendarSkin::addColumn(Group& row, const QString& headingId, const QString& heading)
 {
-    auto* column = _inputGroup->add<VGroup>();
+    auto* column = row.add<VGroup>();
     column->add<RyLabel>(headingId, Style::translation(true), With::text(heading));
     return column;
 }
@@ -90,6 +97,9 @@ void RyPopUpCalendarSkin::applySizes(const Sizes& sizes)
 
 void RyPopUpCalendarSkin::layOut(QSizeF size)
 {
+    const Axis axis = roomForBody().width() < sizes().times(roomForOneRow) ? Axis::Vertical : Axis::Horizontal;
+    if (std::exchange(_fieldAxis, axis) != axis)
+        _fields->setLayout(std::make_unique<LinearLayout>(axis, fieldGap));
     _okayLine->setStroke(_close->styleOr(Style::colorUp));
     SkinFor::layOut(size);
 }

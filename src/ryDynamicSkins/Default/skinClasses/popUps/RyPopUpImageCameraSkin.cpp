@@ -11,7 +11,7 @@ RyPopUpImageCameraSkin::RyPopUpImageCameraSkin()
     , _cameraGroup(body()->add<Group>("cameraGroup"))
     , _rim(_cameraGroup->add<Rect>("borderCamera"))
     , _camera(_cameraGroup->add<RyCamera>("camera"))
-    , _close(addButtonClose(*body()))
+    , _close(addButtonClose(addFooter()))
 {
     _cameraGroup->addEventListener(MouseEvent::CLICK, this, [this] { hostComponent()->close(); });
     configure(*_close, With::fullWidth, Style::dynamicIcon("PopUp_ImageSelection_Camera"));

@@ -27,8 +27,7 @@ RyPopUpImageSkin::RyPopUpImageSkin()
     addPhoto();
     addOtherTools(*_imageGroup->add<VGroup>("rightPanel", With::fullHeight, With::gap(toolGap),
                                             With::align(HorizontalAlign::Center)));
-    _buttonGroup = body()->add<HGroup>("buttonGroup", With::fullWidth);
-    _buttonClose = addButtonClose(*_buttonGroup);
+    _buttonClose = addButtonClose(addFooter("buttonGroup"));
     _buttonClose->setPercentWidth(100);
 }
 
@@ -59,7 +58,8 @@ void RyPopUpImageSkin::addPhoto()
     _measureTextGroup = _drawToolGroup->add<Group>("measureTextGroup", With::includeInLayout(false));
     _measureBackground = _measureTextGroup->add<Rect>("measureBackground", With::edges(0));
     auto* row = _measureTextGroup->add<HGroup>(With::edges(toolGap), With::gap(toolGap));
-    _measureTextInput = row->add<RyDCInput>("measureTextInput", With::fullWidth);
+    _measureTextInput = row->add<RyDCInput>("measureTextInput", With::fullWidth, Style::translation(true));
+    _measureTextInput->setLabel("MEASURED_LENGTH");
     _measureTextInput->setPrompt(true);
     _buttonUnit = row->add<RyButton>("buttonUnit", With::label("cm"));
     _buttonUnit->addEventListener(MouseEvent::CLICK, this, [this] { hostComponent()->switchUnit(); });
@@ -98,7 +98,6 @@ RyButton* RyPopUpImageSkin::addTool(Group& column, const QString& id, const QStr
 void RyPopUpImageSkin::applySizes(const Sizes& sizes)
 {
     _buttonClose->setHeight(sizes.button());
-    _buttonGroup->setPadding(sizes.margin(), 0, sizes.margin(), sizes.margin());
     _imageGroup->setPadding(sizes.margin());
     _imageGroup->setGap(sizes.margin());
     _drawPanel->setMaxSize(static_cast<int>(sizes.times(25)));

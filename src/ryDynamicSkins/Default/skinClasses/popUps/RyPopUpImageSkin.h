@@ -30,7 +30,6 @@ private:
     RyDCInput* _measureTextInput = nullptr;
     RyButton* _buttonUnit = nullptr;
     RyVSlider* _brightnessSlider = nullptr;
-    Group* _buttonGroup = nullptr;
     RyButton* _buttonClose = nullptr;
     std::vector<RyButton*> _tools;
 };

@@ -2,6 +2,7 @@
 
 #include "ryComponents/buttons/RyButton.h"
 #include "ryDynamicComponents/RyDCDate.h"
+#include "ryToolkit/events/DisplayEvent.h"
 
 namespace ry {
 
@@ -36,10 +37,13 @@ public:
 RyPopUpInfoListSkin::RyPopUpInfoListSkin()
     : PopUpFrameSkin({.titleButton = true})
     , _listGroup(body()->add<VGroup>("listGroup", With::fullWidth, With::gap(0)))
-    , _buttonCall(body()->add<RyButton>("buttonCall", With::fullWidth, Style::translation(true)))
+    , _buttonCall(addFooter().add<RyButton>("buttonCall", With::fullWidth, Style::translation(true)))
 {
     label()->setText(QStringLiteral("INFO"));
     _buttonCall->addEventListener(MouseEvent::CLICK, this, [this] { hostComponent()->close(); });
+    for (const auto type : {DisplayEvent::SHOW, DisplayEvent::HIDE})
+        _buttonCall->addEventListener(type, this,
+                                      [this] { _buttonCall->parentElement()->setShown(_buttonCall->visible()); });
     addFactory<RyPopUpInfoListSkinInnerClass0>("textField");
     addFactory<RyPopUpInfoListSkinInnerClass1>("dateField");
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr qreal narrowestText = 20;
 constexpr qreal widestText = 30;
 constexpr qreal textHeight = 14;
+constexpr qreal shortestLine = 15;
 
 } // namespace
 
@@ -30,9 +31,12 @@ void RyPopUpInfoTextSkin::layOut(QSizeF size)
     const qreal margins = 2 * sizes().margin();
     const QSizeF room = (roomForBody() - QSizeF(margins, margins)).expandedTo({0, 0});
     const qreal widest = std::min(sizes().times(widestText), room.width());
-    _text->setMinWidth(std::min(sizes().times(narrowestText), widest));
-    _text->setMaxWidth(widest);
-    _text->setSize(widest, std::min(sizes().times(textHeight), room.height()));
+    // The box is never scaled, so on a small and dense screen the text is, or a line would hold a single word.
+    _text->setScale(std::min(widest / sizes().times(shortestLine), 1.0));
+    const qreal width = widest / _text->scale();
+    _text->setMinWidth(std::min(sizes().times(narrowestText), width));
+    _text->setMaxWidth(width);
+    _text->setSize(width, std::min(sizes().times(textHeight), room.height() / _text->scale()));
     // A long title must not widen the box either.
     innerGroup()->setMaxWidth(widest + margins);
     PopUpFrameSkin::layOut(size);

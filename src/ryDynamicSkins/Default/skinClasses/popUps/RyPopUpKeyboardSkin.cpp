@@ -9,6 +9,15 @@ namespace ry {
 namespace {
 
 constexpr int keysAcrossSpace = 6;
+constexpr int keysAcross = 12;
+/// The space key keeps its width, and then spans this many slim keys.
+constexpr int slimKeysAcrossSpace = 9;
+/// In multiples of the font size. With less room, square keys would be scaled down too far to tap.
+constexpr qreal roomForSquareKeys = 22;
+
+// The keys of a slim line ask for more than all of it, and so share it in this proportion.
+constexpr qreal slimKeyPercent = 40;
+constexpr qreal wideSlimKeyPercent = 85;
 
 } // namespace
 
@@ -41,7 +50,7 @@ void RyPopUpKeyboardSkin::addKeyLines()
 
     HGroup& digits = addLine(column);
     addCharacterKeys(digits, 10);
-    addDeleteKey(digits)->setPercentWidth(100);
+    _wideKeys.push_back(addDeleteKey(digits));
 
     addCharacterKeys(addLine(column), 12);
 
@@ -52,14 +61,18 @@ void RyPopUpKeyboardSkin::addKeyLines()
     HGroup& lower = addLine(column);
     RyButton* shift = addKey(lower, "buttonShift", "PopUp_Keyboard_Shift");
     shift->setToggle(true);
-    shift->setPercentWidth(100);
+    _wideKeys.push_back(shift);
     addCharacterKeys(lower, 10);
 
     HGroup& bottom = addLine(column);
     addCharacterKeys(bottom, 3);
     _space = bottom.add<RyButton>("buttonSpace");
-    addCaretKeys(bottom);
-    addButtonClose(bottom);
+
+    _spareLine = column.add<HGroup>(With::fullWidth, With::gap(keyGap));
+    addCaretKeys(*_spareLine);
+    addButtonClose(*_spareLine);
+    for (DisplayObject* key : _spareLine->elements())
+        _movingKeys.push_back(key);
 }
 
 void RyPopUpKeyboardSkin::applySizes(const Sizes& sizes)
@@ -69,7 +82,42 @@ void RyPopUpKeyboardSkin::applySizes(const Sizes& sizes)
     _enter->setWidth(sizes.button());
     for (RyButton* key : {_up, _down})
         key->setSize(sizes.button(), sizes.button());
-    _space->setWidth(keysAcrossSpace * sizes.button() + (keysAcrossSpace - 1) * keyGap);
+    arrangeKeys();
+}
+
+void RyPopUpKeyboardSkin::layOut(QSizeF size)
+{
+    const bool isSlim = roomForBody().width() < sizes().times(roomForSquareKeys) && size.width() < size.height();
+    if (std::exchange(_isSlim, isSlim) != isSlim)
+        arrangeKeys();
+    KeysPopUpSkin::layOut(size);
+}
+
+void RyPopUpKeyboardSkin::arrangeKeys()
+{
+    const qreal side = sizes().button();
+    const auto sizeKey = [this, side](DisplayObject& key, Length percent) {
+        key.setSize(side, side);
+        key.setPercentWidth(percent);
+        key.setMinWidth(_isSlim ? 0 : side);
+    };
+
+    _spareLine->setShown(_isSlim);
+    for (DisplayObject* key : _movingKeys) {
+        (_isSlim ? _spareLine : lines().back())->addElement(key);
+        sizeKey(*key, key == _movingKeys.back() ? wideSlimKeyPercent : slimKeyPercent);
+    }
+    for (const HGroup* line : lines()) {
+        for (DisplayObject* key : line->elements())
+            sizeKey(*key, _isSlim ? Length(slimKeyPercent) : Length());
+    }
+    for (DisplayObject* key : _wideKeys)
+        key->setPercentWidth(_isSlim ? wideSlimKeyPercent : 100);
+
+    const qreal spaceWidth = keysAcrossSpace * (side + keyGap) - keyGap;
+    const qreal slimLineWidth = (spaceWidth + keyGap) * keysAcross / slimKeysAcrossSpace - keyGap;
+    _space->setWidth(spaceWidth);
+    innerGroup()->setWidth(_isSlim ? Length(slimLineWidth + 2 * sizes().margin()) : Length());
 }
 
 } // namespace ry

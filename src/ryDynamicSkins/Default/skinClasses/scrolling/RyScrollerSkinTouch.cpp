@@ -8,12 +8,15 @@ namespace ry {
 namespace {
 
 constexpr qreal markerShareOfBar = 2.0 / 3;
-constexpr qreal markerAlpha = 0.45;
+constexpr qreal markerAlpha = 0.6;
+/// The arrow fills less than half of its icon's height, so the icon may outgrow a thin marker to reach this size.
+constexpr qreal wantedIconSize = 32;
+constexpr qreal largestIconScale = 2.4;
 
 RyIconImage* addMarker(Group& markers, const QString& id, qreal rotation)
 {
     auto* marker = markers.add<RyIconImage>(id, With::shown(false), Style::dynamicIcon("ScrollBar_Arrow"),
-                                            Style::dynamicColor("scrollBarColorTrackDown"), Style::iconScale(1));
+                                            Style::dynamicColor("scrollBarColorTrackDown"));
     marker->setIconRotation(rotation);
     return marker;
 }
@@ -48,6 +51,11 @@ void RyScrollerSkinTouch::layOut(QSizeF size)
     const qreal width = markerShareOfBar * _horizontalBar->height();
     _leftMarker->setLayoutBounds({0, 0, width, size.height()});
     _rightMarker->setLayoutBounds({size.width() - width, 0, width, size.height()});
+    for (RyIconImage* marker : {_topMarker, _rightMarker, _bottomMarker, _leftMarker}) {
+        const qreal thickness = std::max(std::min(marker->width(), marker->height()), 1.0);
+        marker->setStyle(Style::iconScale, std::clamp(wantedIconSize / thickness, 1.0, largestIconScale));
+    }
+
     hostComponent()->onChange();
 }
 

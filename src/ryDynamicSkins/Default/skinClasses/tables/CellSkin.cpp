@@ -25,6 +25,8 @@ void CellSkin::layOut(QSizeF size)
 {
     if (const QRgb color = colorOfState())
         _background->setFill(color);
+    // Columns are fractions of a pixel wide, and rounding must not open a gap between two of them.
+    _background->setLeft(isFirstInRow() ? 0 : -1);
     _separator->setStroke(styleOr(Style::borderColor, plainSeparatorColor), 1);
     _separator->setVisible(!isIn(State::down, State::hovered) && !isFirstInRow());
     SkinFor::layOut(size);
