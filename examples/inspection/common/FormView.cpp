@@ -12,8 +12,10 @@ using namespace ry;
 namespace inspection {
 namespace {
 
+constexpr ThemeKey keys[] = {{Style::dynamicFontSize, Style::fontSize, 22.0}};
+
 // In multiples of the font size.
-constexpr QSizeF leastSize(25, 15);
+constexpr QSizeF leastSize(23, 16);
 constexpr qreal widthForColumns = 46;
 
 constexpr qreal wideSpacing = 20;
@@ -24,7 +26,7 @@ constexpr qreal cardRadius = 10;
 
 FormView::FormView()
 {
-    setStyle(Style::dynamicFontSize, 22);
+    useKeys(keys);
     auto* desk = add<Panel>(With::edges(0), Style::dynamicOverlayColor("popUpAreaColor"));
     auto* scroller = desk->add<RyScroller>("screenScroller", With::edges(0), Style::dynamicScrollbarSize(24),
                                            Style::horizontalScrollPolicy(ScrollPolicy::Off));
@@ -54,7 +56,7 @@ Group& FormView::addCard(Group& column, const QString& id, const QString& title)
 
 void FormView::layOut(QSizeF size)
 {
-    const qreal font = _scroller->fontSize();
+    const qreal font = fontSize();
     _scroller->setScale(
         std::min({size.width() / (leastSize.width() * font), size.height() / (leastSize.height() * font), 1.0}));
 

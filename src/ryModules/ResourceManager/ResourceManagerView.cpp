@@ -14,8 +14,6 @@ constexpr qreal margin = 12;
 constexpr qreal buttonGap = 8;
 constexpr qreal buttonHeight = 48;
 constexpr qreal buttonFontSize = 24; ///< In theme units.
-/// A narrower view has the buttons in two rows.
-constexpr qreal widthForOneRow = 840;
 
 std::unique_ptr<Layout> toolbarLayout(Axis axis)
 {
@@ -27,8 +25,8 @@ std::unique_ptr<Layout> toolbarLayout(Axis axis)
 
 RyButton* addButton(Group& row, const QString& id, const QString& label, const QString& icon)
 {
-    return row.add<RyButton>(id, With::fullWidth, With::height(buttonHeight), With::label(label),
-                             Style::translation(true), Style::dynamicIcon(icon));
+    return row.add<RyButton>(id, With::fullWidth, With::label(label), Style::translation(true),
+                             Style::dynamicIcon(icon));
 }
 
 } // namespace
@@ -68,7 +66,17 @@ void ResourceManagerView::addSearchRow()
 
 void ResourceManagerView::layOut(QSizeF size)
 {
-    const Axis axis = size.width() < widthForOneRow ? Axis::Vertical : Axis::Horizontal;
+    // A view that is too narrow for all five labels has two rows, and scales these down if even three do not fit.
+    RyButton* const buttons[] = {buttonEdit, buttonSave, buttonDataLayer, buttonReset, buttonReturn};
+    qreal place = 0;
+    for (const RyButton* button : buttons)
+        place = std::max(place, button->measuredSize().width() + buttonGap);
+    const qreal room = size.width() - 2 * margin;
+    _toolbar->setScale(std::min(room / (3 * place), 1.0));
+    for (RyButton* button : buttons)
+        button->setHeight(buttonHeight / _toolbar->scale());
+
+    const Axis axis = room < 5 * place ? Axis::Vertical : Axis::Horizontal;
     if (static_cast<const LinearLayout*>(_toolbar->layout())->axis != axis)
         _toolbar->setLayout(toolbarLayout(axis));
     RyModuleView::layOut(size);

@@ -30,7 +30,7 @@ MenuBarView::MenuBarView()
 
     auto* top = _rows->add<HGroup>(With::fullWidth, With::align(VerticalAlign::Middle));
     const auto onPanel = Style::dynamicColor("panelColorFont");
-    top->add<RyLabel>(With::text("Qelvo"), onPanel, With::padding(8, 0, 0, 0), Style::dynamicFontSize(30),
+    top->add<RyLabel>(With::text("Qelvo"), onPanel, With::padding(8, 0, 4, 0), Style::dynamicFontSize(30),
                       Style::fontWeight(FontWeight::Bold));
     _title =
         top->add<RyLabel>("appTitle", onPanel, With::alpha(0.7), With::padding(2, 5, 0, 0), Style::translation(true));
