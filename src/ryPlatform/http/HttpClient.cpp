@@ -55,8 +55,6 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
     close();
     _data.reset();
     if (isRemote(request.url)) {
-        _idleTimeout = request.idleTimeout;
-        _idleTimer.startOnce(_idleTimeout);
         send(request, progress);
         return;
     }
@@ -93,6 +91,9 @@ void HttpClient::send(const HttpRequest& request, Progress progress)
         });
         return;
     }
+    // The time that the preparation took on a slow device is no silence of the server.
+    _idleTimeout = request.idleTimeout;
+    _idleTimer.startOnce(_idleTimeout);
     _reply = network.send(request);
 
     const auto on = [this](auto signal, auto handler) { QObject::connect(_reply, signal, _reply, handler); };
