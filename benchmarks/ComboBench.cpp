@@ -2,6 +2,8 @@
 #include "ryComponents/lists/RyComboBox.h"
 #include "support/UI.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickWindow>
 
 namespace ry::bench {

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include <mutex>
+
 namespace ry::bench {
 namespace {
 

@@ -39,10 +39,20 @@ TEST_F(InternetConnectionMonitorTest, anyAnswerCountsAndEachNetworkChangeTestsAg
 
 TEST_F(InternetConnectionMonitorTest, aSilentServerIsUnreachableAndOnlyTheNewestTestReports)
 {
+    {
+        // An answer from a server that is gone by now also has the root certificates read, so that the next tests
+        // go out at once.
+        LoopbackServer earlier{LoopbackServer::Tls::Trusted};
+        monitor.setDomainURL(earlier.url());
+        ASSERT_EQ(result(), "true");
+    }
+
     Clock::instance().freeze();
     server.serve("/", {.fault = LoopbackServer::Fault::Stall});
     monitor.setDomainURL(server.url());
     monitor.setDomainURL(server.url());
+    // The newest test must reach the server although the one before it was dropped on its way.
+    ASSERT_TRUE(waitUntil([&] { return !server.requests().isEmpty(); }));
     Clock::instance().advance(ReachabilityProbe::patience);
     EXPECT_EQ(result(), "false");
     EXPECT_FALSE(outcome.pending());

@@ -84,6 +84,9 @@ QNetworkReply* Network::send(const HttpRequest& request)
         outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (isEncrypted(request))
         outgoing.setSslConfiguration(*_trust);
+    // Over HTTP/2 Qt puts the requests to one server on one connection; a request that is aborted while that
+    // connection is being set up then takes the next one down with it, and that one is never sent.
+    outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body) : _manager.get(outgoing);
 }
 
