@@ -40,6 +40,19 @@ char32_t characterFor(char16_t unit)
     return unit < firstSurrogate ? unit : unit + plane;
 }
 
+/// The text with each unit moved as `characterFor` says. Most texts hold none that moves, and stay as they are.
+QString asCharacters(const QString& text)
+{
+    const auto moves = [](QChar unit) { return characterFor(unit.unicode()) != unit.unicode(); };
+    if (std::ranges::none_of(text, moves))
+        return text;
+    QString characters;
+    characters.reserve(text.size());
+    for (const QChar unit : text)
+        characters += QStringView(QChar::fromUcs4(characterFor(unit.unicode())));
+    return characters;
+}
+
 QString literal(char16_t unit)
 {
     return QString::asprintf("\\x{%X}", static_cast<unsigned>(characterFor(unit)));
@@ -201,12 +214,7 @@ bool RegExp::test(const QString& text) const
 {
     if (!_compiled.isValid())
         return false;
-    QString subject;
-    subject.reserve(text.size());
-    for (const QChar unit : text)
-        subject += QStringView(QChar::fromUcs4(characterFor(unit.unicode())));
-
-    const QRegularExpressionMatch match = _compiled.match(subject);
+    const QRegularExpressionMatch match = _compiled.match(asCharacters(text));
     if (!match.isValid())
         trace(u"RegExp: /%1/ runs away and was stopped"_s.arg(_pattern));
     return match.hasMatch();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace ry {
 namespace {
@@ -175,13 +176,21 @@ XML XML::parent() const
 
 XML XML::child(QAnyStringView name) const
 {
-    const QString wanted = name.toString();
-    const std::size_t hash = qHash(wanted);
-    for (const XML& element : read().children) {
-        if (element._node->nameHash == hash && element._node->name == wanted)
-            return element;
-    }
-    return {};
+    // Paths are walked through views of one string, which are hashed and compared without a copy.
+    const auto find = [this](QStringView wanted) {
+        const std::size_t hash = qHash(wanted);
+        for (const XML& element : read().children) {
+            if (element._node->nameHash == hash && element._node->name == wanted)
+                return element;
+        }
+        return XML();
+    };
+    return name.visit([&find](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QStringView>)
+            return find(view);
+        else
+            return find(view.toString());
+    });
 }
 
 std::vector<XML> XML::children() const
