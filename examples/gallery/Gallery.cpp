@@ -121,7 +121,7 @@ void Gallery::addSwitch(Group& bar, const QString& label, const QString& icon, s
     auto* button = bar.add<RyButton>(With::name(label), Style::dynamicIcon(icon), Style::dynamicFontSize(19));
     blendIn(*button, "panelColorBackground", "panelColorFont");
     button->setToggle(true);
-    button->addEventListener(Event::CHANGE, this, [button, apply] { apply(button->isToggled()); });
+    button->addEventListener(Event::CHANGE, this, [button, apply = std::move(apply)] { apply(button->isToggled()); });
     _switches.push_back(button);
 }
 

@@ -27,7 +27,7 @@ template<typename Dialog>
 void addDialog(Page& page, Card& card, const QString& label, const QString& className, const XML& structure,
                std::function<void(Dialog&)> fill = {})
 {
-    page.addOpener(card, label, className, [=, &page](PopUpOpener& opener) {
+    page.addOpener(card, label, className, [=, &page, fill = std::move(fill)](PopUpOpener& opener) {
         auto* dialog = opener.show<Dialog>(page.uiController);
         dialog->initControllers(&page.dataController, &page.uiController);
         dialog->setStructureXML(structure);

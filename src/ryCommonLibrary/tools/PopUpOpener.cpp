@@ -47,7 +47,8 @@ void PopUpOpener::stayOpenOnClose(CloseHandler handler)
         return;
     _dialog->removeEventListener(Event::CLOSE, this, &PopUpOpener::accept);
     if (handler)
-        _dialog->addEventListener(Event::CLOSE, this, [this, handler] { handler(_dialog->getValueAsText()); });
+        _dialog->addEventListener(Event::CLOSE, this,
+                                  [this, handler = std::move(handler)] { handler(_dialog->getValueAsText()); });
 }
 
 void PopUpOpener::hide()

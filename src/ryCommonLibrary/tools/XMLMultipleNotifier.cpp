@@ -33,6 +33,7 @@ Registry& registry()
 
 /// Holds on to the entry, which its last listener may end meanwhile.
 template<typename Visit>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is what keeps the entry alive.
 void visitNewestFirst(std::shared_ptr<const Entry> entry, Visit visit)
 {
     for (auto visited = entry->listeners.end(); visited != entry->listeners.begin();) {

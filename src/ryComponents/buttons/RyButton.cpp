@@ -2,6 +2,8 @@
 
 #include "ryComponents/buttons/ButtonKeys.h"
 
+#include <QVariant>
+
 namespace ry {
 
 RyButton::RyButton()

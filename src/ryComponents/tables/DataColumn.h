@@ -17,8 +17,8 @@ struct DataColumn {
     static DataColumn of(const XML& element);
     static DataColumn marker(QLatin1String title) { return {.labelField = title}; }
 
-    QString dataField{}; ///< The dotted path of the value in a row object, and what the column sorts by.
-    QString labelField{}; ///< The title.
+    QString dataField; ///< The dotted path of the value in a row object, and what the column sorts by.
+    QString labelField; ///< The title.
     qreal percentWidth = 0; ///< The column's weight in sharing out the width.
     int maxLines = 0;
     bool translation = false; ///< Whether values are translated, and timestamps shown as dates.

@@ -166,6 +166,8 @@ void RyItemRendererDataList::cellTapped(Event& event)
 
 void RyItemRendererDataList::sortBy(const Cell& cell)
 {
+    // A copy, since the watchers of the sort nodes below may delete the row and with it the cell.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const QString field = cell.dataSortField();
     if (field.isEmpty())
         return;

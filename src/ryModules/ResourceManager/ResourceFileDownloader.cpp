@@ -112,7 +112,7 @@ void ResourceFileDownloader::unpack()
         QFile::remove(temporaryPath());
         onInPlace();
     });
-    _unzipper->addEventListener(ErrorEvent::ERROR, this, [this](ErrorEvent error) {
+    _unzipper->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         _unzipper.reset();
         fail(error.text, error.code);
     });

@@ -69,6 +69,7 @@ QString members(std::span<const Range> ranges)
 QString nonBlanks()
 {
     std::vector<Range> gaps;
+    gaps.reserve(blanks.size() + 1);
     char16_t next = 0;
     for (const Range& range : blanks)
         gaps.push_back({std::exchange(next, range.last + 1), static_cast<char16_t>(range.first - 1)});

@@ -21,7 +21,9 @@ constexpr QLatin1String maintenance("resources");
 QString nextOption(const std::vector<XML>& options, const QString& current)
 {
     auto found = std::ranges::find(options, current, &XML::text);
-    if (found == options.end() || ++found == options.end())
+    if (found != options.end())
+        ++found;
+    if (found == options.end())
         found = options.begin();
     return found == options.end() ? current : found->text();
 }
