@@ -280,6 +280,8 @@ DisplayObject* Stage::elementUnder(QPointF stagePoint)
 
 bool Stage::containsPoint(QPointF point) const
 {
+    // The stage takes the pointer over its whole box: unlike other groups it lets none through between its elements.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     return UIComponent::containsPoint(point);
 }
 
