@@ -304,7 +304,9 @@ void RyDynamicComponent::moved()
 void RyDynamicComponent::alternateBackground()
 {
     const auto colors = style(Style::alternateBackgroundColors);
-    const auto* group = colors ? dynamic_cast<const Group*>(parentElement()) : nullptr;
+    if (!colors)
+        return;
+    const auto* group = dynamic_cast<const Group*>(parentElement());
     if (!group)
         return;
     if (colors->isEmpty())

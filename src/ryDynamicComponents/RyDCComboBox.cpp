@@ -211,6 +211,8 @@ QString RyDCComboBox::keyOf(const QJsonValue& option) const
 
 int RyDCComboBox::indexOfKey(const QString& key) const
 {
+    if (!_dataProvider)
+        return List::noSelection;
     for (int index = 0; index < _dataProvider->size(); ++index) {
         const QJsonValue value = _dataProvider->at(index)[_shortNameField];
         if (!value.isUndefined() && rows::toText(value) == key)

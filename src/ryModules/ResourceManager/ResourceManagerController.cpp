@@ -59,8 +59,8 @@ void ResourceManagerController::chooseServer()
         // The test only keeps `internetConnection` true to the facts; nothing waits for it.
         _monitor->setDomainURL(_cached->serverURL());
         initView(*_cached, /*offline=*/true);
-    } else if (cacheNamesServer()) {
-        connectTo(_cached->protocol(), _cached->domain());
+    } else if (const AppStructure* cache = cacheNamingServer()) {
+        connectTo(cache->protocol(), cache->domain());
     } else if (!givenDomain().isEmpty()) {
         connectTo(secureProtocol, givenDomain());
     } else {
@@ -140,16 +140,19 @@ void ResourceManagerController::updateLoadingData(const ProgressEvent& progress)
 void ResourceManagerController::downloadReady(const Status& downloaded)
 {
     _resourceDownloader.reset();
+    // The download only starts once the structure from the server has been read.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const AppStructure& online = *_online;
 
     // The cache comes last, so that it never names a version that is not in place.
     const Status cached = downloaded
-                            ? dataController->saveFile(storage::path(AppStructure::fileName), _online->root().toUtf8())
+                            ? dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8())
                             : downloaded;
     if (!cached) {
         trace("The resources are not up to date: " + cached.error());
         return failWith("ERROR_DOWNLOADING_RESOURCES");
     }
-    initView(*_online, /*offline=*/false);
+    initView(online, /*offline=*/false);
 }
 
 void ResourceManagerController::initView(const AppStructure& structure, bool offline)
@@ -189,10 +192,10 @@ void ResourceManagerController::failWith(const QString& message)
     uiController->showError(message)->addEventListenerOnce(Event::CANCEL, this, &ResourceManagerController::retry);
 }
 
-/// A cached structure that has been edited by hand may not.
-bool ResourceManagerController::cacheNamesServer() const
+/// The cached structure, if it names a server. One that has been edited by hand may not.
+const AppStructure* ResourceManagerController::cacheNamingServer() const
 {
-    return _cached && !_cached->protocol().isEmpty() && !_cached->domain().isEmpty();
+    return _cached && !_cached->protocol().isEmpty() && !_cached->domain().isEmpty() ? &*_cached : nullptr;
 }
 
 ResourceManagerView& ResourceManagerController::ownView() const

@@ -48,7 +48,7 @@ private:
     void failWith(const QString& message);
     void retry() { build(structureXML); }
 
-    bool cacheNamesServer() const;
+    const AppStructure* cacheNamingServer() const;
     QString givenDomain() const { return structureXML.child("domain").text(); }
     ResourceManagerView& ownView() const;
 

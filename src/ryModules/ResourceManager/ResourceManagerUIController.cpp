@@ -81,9 +81,10 @@ Result<QString> textOf(const QString& path)
     const auto text = JSONManager::getJSONasString(path);
     if (!text)
         return text.failure();
-    if (!*text)
+    const std::optional<QString>& content = *text;
+    if (!content)
         return Failure{path + " is gone."};
-    return **text;
+    return *content;
 }
 
 } // namespace

@@ -32,8 +32,8 @@ void Timer::startFrames()
 
 void Timer::stop()
 {
-    if (_entry)
-        Clock::instance()._schedule.erase(*std::exchange(_entry, std::nullopt));
+    if (const auto entry = std::exchange(_entry, std::nullopt))
+        Clock::instance()._schedule.erase(*entry);
 }
 
 void Timer::run(Mode mode, milliseconds interval)

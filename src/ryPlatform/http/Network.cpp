@@ -82,7 +82,8 @@ QNetworkReply* Network::send(const HttpRequest& request)
         outgoing.setRawHeader("Content-Type", request.contentType);
     if (!request.followsRedirects)
         outgoing.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (isEncrypted(request))
+    // `prepare` has read the roots before it lets an encrypted request go.
+    if (isEncrypted(request) && _trust)
         outgoing.setSslConfiguration(*_trust);
     // Over HTTP/2 Qt puts the requests to one server on one connection; a request that is aborted while that
     // connection is being set up then takes the next one down with it, and that one is never sent.

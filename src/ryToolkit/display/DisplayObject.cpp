@@ -467,8 +467,8 @@ std::optional<QRectF> DisplayObject::childClip() const
     if (!_extras)
         return std::nullopt;
     const QRectF box(QPointF(), size());
-    if (_extras->mask)
-        return _extras->viewportOffset ? _extras->mask->rect & box : _extras->mask->rect;
+    if (const std::optional<Mask>& masked = _extras->mask)
+        return _extras->viewportOffset ? masked->rect & box : masked->rect;
     return _extras->viewportOffset ? std::optional(box) : std::nullopt;
 }
 

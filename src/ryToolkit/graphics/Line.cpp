@@ -22,16 +22,17 @@ QRectF Line::drawnBounds() const
 
 void Line::draw(const Surface& surface)
 {
-    if (strokeWeight() <= 0 || stroke()->caps == Qt::RoundCap || (width() > 0) == (height() > 0)) {
+    const std::optional<Stroke>& line = stroke();
+    if (!line || line->weight <= 0 || line->caps == Qt::RoundCap || (width() > 0) == (height() > 0)) {
         Shape::draw(surface);
         return;
     }
-    const qreal thickness = std::max(strokeWeight(), 1 / surface.pixelScale());
-    const qreal offset = -std::floor(strokeWeight() / 2);
+    const qreal thickness = std::max(line->weight, 1 / surface.pixelScale());
+    const qreal offset = -std::floor(line->weight / 2);
     RectangleItem& rectangle = drawAsRectangle(surface);
     rectangle.setRect(width() > 0 ? QRectF(0, offset, surface.size().width(), thickness)
                                   : QRectF(offset, 0, thickness, surface.size().height()));
-    rectangle.setFill(stroke()->color, stroke()->alpha);
+    rectangle.setFill(line->color, line->alpha);
 }
 
 } // namespace ry

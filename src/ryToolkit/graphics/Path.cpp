@@ -14,7 +14,8 @@ void Path::setPath(const QPainterPath& path)
 
 QRectF Path::drawnBounds() const
 {
-    const qreal margin = stroke() ? stroke()->weight * std::max<qreal>(stroke()->miterLimit, 1) : 0;
+    const std::optional<Stroke>& line = stroke();
+    const qreal margin = line ? line->weight * std::max<qreal>(line->miterLimit, 1) : 0;
     return _path.boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 

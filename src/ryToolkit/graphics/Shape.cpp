@@ -71,7 +71,7 @@ void Shape::paint(QPainter& painter) const
     const QPainterPath path = outline();
     if (_fill)
         painter.fillPath(path, colorOf(_fill->color, _fill->alpha));
-    if (strokeWeight() > 0)
+    if (_stroke && _stroke->weight > 0)
         painter.strokePath(path, penOf(*_stroke));
 }
 
@@ -81,7 +81,7 @@ bool Shape::containsPoint(QPointF point) const
         return false;
     const QPainterPath path = outline();
     return (_fill && path.contains(point))
-        || (strokeWeight() > 0 && QPainterPathStroker(penOf(*_stroke)).createStroke(path).contains(point));
+        || (_stroke && _stroke->weight > 0 && QPainterPathStroker(penOf(*_stroke)).createStroke(path).contains(point));
 }
 
 QRectF Shape::innerBox() const

@@ -24,9 +24,12 @@ public:
 
     qreal sizeIn(qreal room) const
     {
-        if (!stretches())
-            return _element.preferredSize(_axis);
-        const qreal share = _start && _end ? 1 : *_percent / 100;
+        qreal share = 1;
+        if (!(_start && _end)) {
+            if (!_percent)
+                return _element.preferredSize(_axis);
+            share = *_percent / 100;
+        }
         return _element.boundedSize(_axis, (room - edgeDistances()) * share);
     }
 

@@ -34,21 +34,24 @@ Length percentOf(const LayoutElement& element, Axis axis)
 std::vector<qreal> sizesAlong(Axis axis, const DisplayObject::Elements& elements, qreal room)
 {
     std::vector<qreal> sizes(elements.size());
+    std::vector<qreal> percents(elements.size());
     std::vector<std::size_t> flexible;
     qreal left = room;
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        if (percentOf(*elements[i], axis))
+        if (const Length percent = percentOf(*elements[i], axis)) {
+            percents[i] = *percent;
             flexible.push_back(i);
-        else
+        } else {
             left -= sizes[i] = elements[i]->preferredSize(axis);
+        }
     }
 
     while (!flexible.empty()) {
         qreal percentSum = 0;
         for (const std::size_t i : flexible)
-            percentSum += *percentOf(*elements[i], axis);
+            percentSum += percents[i];
         const qreal perPercent = percentSum > 0 ? std::min(room / 100, left / percentSum) : 0;
-        const auto shareOf = [&](std::size_t i) { return *percentOf(*elements[i], axis) * perPercent; };
+        const auto shareOf = [&](std::size_t i) { return percents[i] * perPercent; };
 
         qreal overdrawn = 0;
         for (const std::size_t i : flexible) {

@@ -55,9 +55,10 @@ void RyURLLoader::startAttempt()
 
 void RyURLLoader::completeIfReceived()
 {
-    if (!_client.data())
+    const std::optional<QByteArray>& received = _client.data();
+    if (!received)
         return;
-    _data = *_client.data();
+    _data = *received;
     destroy();
     dispatchEvent(Event::COMPLETE);
 }

@@ -123,7 +123,7 @@ void ServerRequest::makeRequest(const Event* cause)
     if (_postData)
         _postData->bind(request);
     if (_upload)
-        upload(std::move(request));
+        upload(std::move(request), *_upload);
     else
         load(std::move(request));
 }
@@ -140,7 +140,7 @@ void ServerRequest::load(HttpRequest request)
     _loader->load(std::move(request));
 }
 
-void ServerRequest::upload(HttpRequest request)
+void ServerRequest::upload(HttpRequest request, const Upload& attachment)
 {
     HttpClient* client = _uploaders.emplace_back(std::make_unique<HttpClient>()).get();
     const auto end = [this, client](std::optional<ErrorEvent> error) {
@@ -149,7 +149,7 @@ void ServerRequest::upload(HttpRequest request)
     };
 
     HttpPostData body = _postData.value_or(HttpPostData()).continued();
-    if (const Status added = addFile(body, _upload->fieldName, _upload->file); !added) {
+    if (const Status added = addFile(body, attachment.fieldName, attachment.file); !added) {
         callLater(client, [end, added] { end(ErrorEvent(added.error())); });
         return;
     }

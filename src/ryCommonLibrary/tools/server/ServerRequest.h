@@ -77,7 +77,7 @@ private:
     };
 
     void load(HttpRequest request);
-    void upload(HttpRequest request);
+    void upload(HttpRequest request, const Upload& attachment);
     void onLoaded();
     void finish(std::optional<ErrorEvent> error);
     QString dialogText(const ErrorEvent& error) const;
