@@ -118,6 +118,16 @@ TEST_F(Binding, KeepsARemovedNodeUntilAReset)
     EXPECT_EQ(replaced->value(), "newer");
 }
 
+TEST_F(Binding, ANodeNamedManyTimesIsReadOnceForEachChange)
+{
+    // Evaluated once for each reference, such a string would take minutes for one change.
+    const auto many = watch(QString("$a$,").repeated(20'000));
+    test::EventLog events(*many, Event::CHANGE);
+    _a.setText("B");
+    EXPECT_EQ(events.take(), QStringList{"change"});
+    EXPECT_EQ(many->value(), QString("B,").repeated(20'000));
+}
+
 TEST_F(Binding, MayBeDeletedByWhatItSetsOff)
 {
     auto first = bind("b", "$a$$a$");

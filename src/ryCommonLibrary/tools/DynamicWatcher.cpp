@@ -147,8 +147,8 @@ void DynamicWatcher::destroy()
 {
     if (std::exchange(_destroyed, true))
         return;
-    for (const Reference& reference : _references)
-        reference.item->destroy();
+    for (const auto& item : _items)
+        item->destroy();
 }
 
 void DynamicWatcher::readInput(const XML& root)
@@ -159,10 +159,41 @@ void DynamicWatcher::readInput(const XML& root)
         const DynamicWatcherItem::Marks marks = takeMarks(rest);
         if (!rest.contains(delimiter))
             return; // A reference that is never closed counts for nothing.
-        auto item = std::make_unique<DynamicWatcherItem>(takeUpToDelimiter(rest), marks, root, _sameValueDispatch);
-        item->addEventListener(Event::CHANGE, this, &DynamicWatcher::evaluate);
-        _references.push_back({std::move(item), takeUpToDelimiter(rest)});
+        DynamicWatcherItem& item = itemFor(takeUpToDelimiter(rest), marks, root);
+        _references.push_back({&item, takeUpToDelimiter(rest)});
     }
+}
+
+DynamicWatcherItem& DynamicWatcher::itemFor(const QString& name, DynamicWatcherItem::Marks marks, const XML& root)
+{
+    // References with the same path and marks share an item, so that a change of their node is evaluated once and
+    // not once for each of them. A long string finds them by an index.
+    constexpr std::size_t searchedInTurn = 8;
+    const auto keyOf = [](const QString& path, bool allowEmpty, bool secure) {
+        return ItemKey{path, int(allowEmpty) | int(secure) << 1};
+    };
+    const ItemKey key = keyOf(name, marks.allowEmpty, marks.secure);
+    if (_items.size() >= searchedInTurn && _itemsByKey.isEmpty()) {
+        for (const auto& present : _items)
+            _itemsByKey.insert(keyOf(present->name(), present->allowEmpty(), present->secure()), present.get());
+    }
+    DynamicWatcherItem* item = nullptr;
+    if (_itemsByKey.isEmpty()) {
+        const auto found = std::ranges::find_if(_items, [&](const auto& present) {
+            return keyOf(present->name(), present->allowEmpty(), present->secure()) == key;
+        });
+        item = found == _items.end() ? nullptr : found->get();
+    } else {
+        item = _itemsByKey.value(key);
+    }
+    if (item)
+        return *item;
+
+    item = _items.emplace_back(std::make_unique<DynamicWatcherItem>(name, marks, root, _sameValueDispatch)).get();
+    item->addEventListener(Event::CHANGE, this, &DynamicWatcher::evaluate);
+    if (!_itemsByKey.isEmpty())
+        _itemsByKey.insert(key, item);
+    return *item;
 }
 
 void DynamicWatcher::evaluate()

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "ryCommonLibrary/tools/DynamicWatcherItem.h"
 #include "ryPlatform/events/EventDispatcher.h"
 #include "ryPlatform/xml/XML.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ry {
-
-class DynamicWatcherItem;
 
 /// Keeps a node's text equal to the value of a dynamic string: a text with references into the data layer, such as
 /// "$resources.os$". The grammar is in docs/dynamic-strings.md.
@@ -45,11 +46,13 @@ public:
 
 private:
     struct Reference {
-        std::unique_ptr<DynamicWatcherItem> item;
+        DynamicWatcherItem* item; ///< One of `_items`.
         QString textAfter;
     };
+    using ItemKey = std::pair<QString, int>; ///< A path and its marks.
 
     void readInput(const XML& root);
+    DynamicWatcherItem& itemFor(const QString& name, DynamicWatcherItem::Marks marks, const XML& root);
     void evaluate();
     /// Returns false, and leaves the values empty, when a reference that must not be empty is, or they grow too long.
     bool composeValues();
@@ -57,6 +60,8 @@ private:
     XML _xml;
     QString _input;
     QString _leadingText;
+    std::vector<std::unique_ptr<DynamicWatcherItem>> _items;
+    QHash<ItemKey, DynamicWatcherItem*> _itemsByKey; ///< Made once there are many items.
     std::vector<Reference> _references;
     QString _value;
     QString _logValue;
