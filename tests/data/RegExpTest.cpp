@@ -28,6 +28,8 @@ TEST(RegExp, MatchesAsECMAScriptDoes)
         {R"(^(?:(a)|b)\1c$)", "bc", "ac"},
         {R"(^(?<twice>.)\k<twice>$)", "aa", "ab"},
         {R"(^(?!null$)(?=.)\b)", "nulls", "null"},
+        {R"(\c*)", "\\", "A4"},
+        {R"(^[\c1\c]+$)", "\x11\\c", "1"},
     };
     for (const auto& [pattern, matching, other] : cases) {
         EXPECT_TRUE(RegExp(pattern).test(matching)) << pattern;

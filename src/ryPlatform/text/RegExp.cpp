@@ -136,18 +136,18 @@ private:
         while (!_rest.isEmpty()) {
             if (skip(u"]"))
                 return text + u']';
-            const Atom first = readAtom();
+            const Atom first = readAtom(true);
             text += first.text;
             if (_rest.size() > 1 && _rest[1] != u']' && skip(u"-")) {
                 // Beside a set, as in [\w-.], a hyphen is only a hyphen.
-                const Atom last = readAtom();
+                const Atom last = readAtom(true);
                 text += (first.isSet || last.isSet ? literal(u'-') : u"-"_s) + last.text;
             }
         }
         return text;
     }
 
-    Atom readAtom()
+    Atom readAtom(bool inSet = false)
     {
         const char16_t unit = takeUnit();
         if (unit != u'\\' || _rest.isEmpty())
@@ -168,7 +168,21 @@ private:
             return {members(blanks), true};
         if (skip(u"S"))
             return {nonBlanks(), true};
+        if (_rest.startsWith(u'c'))
+            return controlWithoutLetter(inSet);
         return {literal(skip(u"v") ? u'\v' : takeUnit())};
+    }
+
+    /// "\c" without a letter is a backslash, and the "c" is read again; in a set a digit or "_" makes a control too.
+    Atom controlWithoutLetter(bool inSet)
+    {
+        constexpr char16_t controls = 32;
+        if (inSet && _rest.size() > 1 && ((_rest[1] >= u'0' && _rest[1] <= u'9') || _rest[1] == u'_')) {
+            const char16_t unit = _rest[1].unicode() % controls;
+            _rest = _rest.sliced(2);
+            return {literal(unit)};
+        }
+        return {literal(u'\\')};
     }
 
     bool skip(QStringView text)
