@@ -60,12 +60,14 @@ QImage decode(QImageReader& reader, QSize stored, QSizeF wanted)
     // A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Leaving it twice
     // the wanted size keeps the result as sharp as one that is scaled from the whole.
     if (reader.format() == "jpeg") {
-        // The decoder makes whole pixels, so the width that it gives is rounded down.
-        const auto decodedWidth = [&stored](int divisor) { return stored.width() / divisor; };
+        // The decoder makes whole pixels, rounding down.
+        const auto decoded = [&stored](int divisor) {
+            return QSize(stored.width() / divisor, stored.height() / divisor);
+        };
         int divisor = maxJpegDivisor;
-        while (divisor > 1 && decodedWidth(divisor) < 2 * wanted.width())
+        while (divisor > 1 && decoded(divisor).width() < 2 * wanted.width())
             divisor /= 2;
-        reader.setScaledSize({stored.width() / divisor, stored.height() / divisor});
+        reader.setScaledSize(decoded(divisor));
     }
     const QImage picture = reader.read();
     return picture.isNull() ? picture
