@@ -57,17 +57,18 @@ QImage decode(QImageReader& reader, QSize stored, QSizeF wanted)
     if (wanted.width() > stored.width() || wanted.height() > stored.height())
         return reader.read();
 
-    // A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Leaving it twice
-    // the wanted size keeps the result as sharp as one that is scaled from the whole.
+    // A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Less than one
+    // more halving is then left to the painter, which does that as sharply as a smooth scale of the whole picture.
     if (reader.format() == "jpeg") {
         // The decoder makes whole pixels, rounding down.
         const auto decoded = [&stored](int divisor) {
             return QSize(stored.width() / divisor, stored.height() / divisor);
         };
         int divisor = maxJpegDivisor;
-        while (divisor > 1 && decoded(divisor).width() < 2 * wanted.width())
+        while (divisor > 1 && decoded(divisor).width() < wanted.width())
             divisor /= 2;
         reader.setScaledSize(decoded(divisor));
+        return reader.read();
     }
     const QImage picture = reader.read();
     return picture.isNull() ? picture
