@@ -31,26 +31,6 @@ const unsigned char* octets(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
-Status verify(const QByteArray& library, const QByteArray& signature)
-{
-    const Result<QByteArray> pem = files::read(settings::publisherKey());
-    if (!pem)
-        return Failure{"The publisher's key is missing. " + pem.error()};
-
-    // OpenSSL queues its errors per thread, where the next TLS connection would find them.
-    const auto clearErrors = qScopeGuard([] { ERR_clear_error(); });
-    const auto source = own(BIO_new_mem_buf(pem->constData(), int(pem->size())), BIO_free);
-    const auto key = own(PEM_read_bio_PUBKEY(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
-    if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)
-        return Failure{settings::publisherKey() + " is no public Ed25519 key"};
-
-    const auto context = own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1
-        || EVP_DigestVerify(context.get(), octets(signature), signature.size(), octets(library), library.size()) != 1)
-        return Failure{QStringLiteral("The library does not bear the publisher's signature")};
-    return {};
-}
-
 /// Loads from a file that exists only in this process's memory, so nobody can swap the bytes after their check.
 Result<EntryPoint> link(const QByteArray& library)
 {
@@ -74,20 +54,40 @@ Result<EntryPoint> link(const QByteArray& library)
 
 } // namespace
 
-Status loadLibrary(const QByteArray& library, const QByteArray& signature)
+Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature)
 {
-    if (Status verified = verify(library, signature); !verified)
-        return verified;
+    const Result<QByteArray> pem = files::read(settings::publisherKey());
+    if (!pem)
+        return Failure{"The publisher's key is missing. " + pem.error()};
+
+    // OpenSSL queues its errors per thread, where the next TLS connection would find them.
+    const auto clearErrors = qScopeGuard([] { ERR_clear_error(); });
+    const auto source = own(BIO_new_mem_buf(pem->constData(), int(pem->size())), BIO_free);
+    const auto key = own(PEM_read_bio_PUBKEY(source.get(), nullptr, nullptr, nullptr), EVP_PKEY_free);
+    if (!key || EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)
+        return Failure{settings::publisherKey() + " is no public Ed25519 key"};
+
+    const auto context = own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1
+        || EVP_DigestVerify(context.get(), octets(signature), signature.size(), octets(library), library.size()) != 1)
+        return Failure{QStringLiteral("The library does not bear the publisher's signature")};
+    return VerifiedLibrary(library, signature);
+}
+
+Status loadLibrary(const VerifiedLibrary& library)
+{
+    if (library.bytes().isEmpty())
+        return Failure{QStringLiteral("The library has not been verified")};
 
     // A verified signature identifies its library, so switching to and fro between two skins maps each only once.
     static QHash<QByteArray, EntryPoint> linked;
-    if (!linked.contains(signature)) {
-        const Result<EntryPoint> entryPoint = link(library);
+    if (!linked.contains(library.signature())) {
+        const Result<EntryPoint> entryPoint = link(library.bytes());
         if (!entryPoint)
             return entryPoint.failure();
-        linked.insert(signature, *entryPoint);
+        linked.insert(library.signature(), *entryPoint);
     }
-    linked.value(signature)(ClassRegistry::instance());
+    linked.value(library.signature())(ClassRegistry::instance());
     return {};
 }
 

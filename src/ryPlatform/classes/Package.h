@@ -13,9 +13,33 @@ inline constexpr QLatin1String libraryEntry("library.so");
 /// The raw Ed25519 signature of the library's bytes.
 inline constexpr QLatin1String signatureEntry("library.sig");
 
-/// Loads the library and lets it add its entries to the class registry, provided that the signature verifies against
-/// the publisher's key; otherwise none of its code runs. A library stays loaded, since objects of its classes may live
-/// anywhere. For the user-interface thread.
-Status loadLibrary(const QByteArray& library, const QByteArray& signature);
+/// The bytes of a library that bear the publisher's signature. Only `verify` fills one, and the bytes cannot change
+/// afterwards, so what `loadLibrary` links is what was checked. One made otherwise is empty.
+class VerifiedLibrary {
+public:
+    VerifiedLibrary() = default;
+
+    const QByteArray& bytes() const { return _bytes; }
+    const QByteArray& signature() const { return _signature; }
+
+private:
+    friend Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature);
+
+    VerifiedLibrary(QByteArray bytes, QByteArray signature)
+        : _bytes(std::move(bytes))
+        , _signature(std::move(signature))
+    {
+    }
+
+    QByteArray _bytes;
+    QByteArray _signature;
+};
+
+/// Checks the signature of the library against the publisher's key. Safe on any thread.
+Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature);
+
+/// Loads the library and lets it add its entries to the class registry; the code of one that has not verified never
+/// runs. A library stays loaded, since objects of its classes may live anywhere. For the user-interface thread.
+Status loadLibrary(const VerifiedLibrary& library);
 
 } // namespace ry::package

@@ -1,22 +1,31 @@
 #include "ryCommonLibrary/tools/files/PackageLoader.h"
 
-#include "ryCommonLibrary/tools/files/ZipLoader.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/classes/Package.h"
+#include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/Outcome.h"
+#include "ryPlatform/files/Storage.h"
+#include "ryPlatform/zip/ZipArchive.h"
+
+#include <QPromise>
+#include <QThreadPool>
 
 namespace ry {
 namespace {
 
-Status loadLibraryOf(const ZipLoader& archive)
+/// Touches only the file and plain bytes, so it runs off the user-interface thread.
+Result<package::VerifiedLibrary> readVerified(const QString& nativePath)
 {
-    const Result<QByteArray> library = archive.content();
+    const Result<ZipArchive> archive = ZipArchive::open(nativePath);
+    if (!archive)
+        return archive.failure();
+    const Result<QByteArray> library = archive->read(package::libraryEntry);
     if (!library)
         return library.failure();
-    const Result<QByteArray> signature = archive.getFile(package::signatureEntry);
+    const Result<QByteArray> signature = archive->read(package::signatureEntry);
     if (!signature)
         return Failure{"It has no signature. " + signature.error()};
-    return package::loadLibrary(*library, *signature);
+    return package::verify(*library, *signature);
 }
 
 } // namespace
@@ -30,15 +39,29 @@ PackageLoader::~PackageLoader() = default;
 
 void PackageLoader::load()
 {
-    _zipLoader = std::make_unique<ZipLoader>(_path, package::libraryEntry);
-    listenForOutcome(*_zipLoader, this, &PackageLoader::archiveRead);
-    _zipLoader->load();
+    const Result<QString> nativePath = storage::resolve(_path);
+    if (nativePath) {
+        // Reading and checking start at once on a worker, several packages side by side, while the user-interface
+        // thread goes on. The step from the event loop keeps its place in the order and waits only for what is not
+        // done by then.
+        auto promise = std::make_shared<QPromise<Result<package::VerifiedLibrary>>>();
+        promise->start();
+        _verified = promise->future();
+        QThreadPool::globalInstance()->start([promise, path = *nativePath] {
+            promise->addResult(readVerified(path));
+            promise->finish();
+        });
+    }
+    callLater(this, [this, failure = nativePath ? Status() : nativePath.failure()] {
+        if (!failure)
+            return finish(failure);
+        const Result<package::VerifiedLibrary> verified = _verified.result();
+        finish(verified ? package::loadLibrary(*verified) : verified.failure());
+    });
 }
 
-void PackageLoader::archiveRead(const Status& outcome)
+void PackageLoader::finish(Status loaded)
 {
-    Status loaded = outcome ? loadLibraryOf(*_zipLoader) : outcome;
-    _zipLoader.reset();
     if (!loaded) {
         loaded = Failure{QStringLiteral("Cannot load the package %1: %2").arg(_path, loaded.error())};
         trace(loaded.error());

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ryPlatform/Result.h"
+#include "ryPlatform/classes/Package.h"
 #include "ryPlatform/events/EventDispatcher.h"
 
-namespace ry {
+#include <QFuture>
 
-class ZipLoader;
+namespace ry {
 
 /// Brings the entries of a package into the class registry, once its signature has been verified. This is the only way
 /// by which downloaded code gets to run.
@@ -19,10 +20,10 @@ public:
     void load();
 
 private:
-    void archiveRead(const Status& outcome);
+    void finish(Status loaded);
 
     QString _path;
-    std::unique_ptr<ZipLoader> _zipLoader;
+    QFuture<Result<package::VerifiedLibrary>> _verified;
 };
 
 } // namespace ry
