@@ -2,7 +2,10 @@
 
 #include "ryPlatform/Trace.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -13,15 +16,19 @@ namespace {
 /// whatever its callees have added or removed.
 using Serial = std::uint64_t;
 
+/// The listeners of one node, by rising serial. Most nodes have one.
+using Listeners = QVarLengthArray<std::pair<Serial, XMLListener*>, 1>;
+
 struct Entry {
     Serial serial;
-    std::map<Serial, XMLListener*> listeners;
+    Listeners listeners;
+    int visits = 0; ///< While one runs, the entry outlives its last listener.
 };
 
 struct Registry {
     Serial nextSerial = 1;
-    std::map<Serial, std::shared_ptr<Entry>> inOrder;
-    std::unordered_map<XML, std::shared_ptr<Entry>> byNode;
+    std::map<Serial, Entry> inOrder; ///< Owns the entries, which never move.
+    std::unordered_map<XML, Entry*> byNode;
 };
 
 Registry& registry()
@@ -31,30 +38,39 @@ Registry& registry()
     return *instance;
 }
 
-/// Holds on to the entry, which its last listener may end meanwhile.
-template<typename Visit>
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is what keeps the entry alive.
-void visitNewestFirst(std::shared_ptr<const Entry> entry, Visit visit)
+Listeners::iterator firstFrom(Listeners& listeners, Serial serial)
 {
-    for (auto visited = entry->listeners.end(); visited != entry->listeners.begin();) {
-        const auto [serial, listener] = *std::prev(visited);
+    return std::ranges::lower_bound(listeners, serial, {}, &Listeners::value_type::first);
+}
+
+template<typename Visit>
+void visitNewestFirst(Entry& entry, Visit visit)
+{
+    ++entry.visits;
+    Serial below = std::numeric_limits<Serial>::max();
+    for (auto next = firstFrom(entry.listeners, below); next != entry.listeners.begin();
+         next = firstFrom(entry.listeners, below)) {
+        const auto [serial, listener] = *std::prev(next);
+        below = serial;
         visit(*listener);
-        visited = entry->listeners.lower_bound(serial);
     }
+    // An entry without listeners has been taken off its node already.
+    if (--entry.visits == 0 && entry.listeners.empty())
+        registry().inOrder.erase(entry.serial);
 }
 
 void deliver(const XMLChange& change)
 {
-    visitNewestFirst(registry().byNode.at(change.currentTarget),
+    visitNewestFirst(*registry().byNode.at(change.currentTarget),
                      [&change](XMLListener& listener) { listener.xmlNotification(change); });
 }
 
 Entry& entryFor(const XML& node)
 {
-    std::shared_ptr<Entry>& entry = registry().byNode[node];
+    Entry*& entry = registry().byNode[node];
     if (!entry) {
-        entry = std::make_shared<Entry>(Entry{.serial = registry().nextSerial++});
-        registry().inOrder.emplace_hint(registry().inOrder.end(), entry->serial, entry);
+        const Serial serial = registry().nextSerial++;
+        entry = &registry().inOrder.emplace_hint(registry().inOrder.end(), serial, Entry{.serial = serial})->second;
         node.setNotification(deliver);
     }
     return *entry;
@@ -62,13 +78,19 @@ Entry& entryFor(const XML& node)
 
 void endWatch(const XML& node, Serial serial)
 {
-    Entry& entry = entryFor(node);
-    entry.listeners.erase(serial);
+    const auto found = registry().byNode.find(node);
+    if (found == registry().byNode.end())
+        return;
+    Entry& entry = *found->second;
+    if (const auto listener = firstFrom(entry.listeners, serial);
+        listener != entry.listeners.end() && listener->first == serial)
+        entry.listeners.erase(listener);
     if (!entry.listeners.empty())
         return;
     node.setNotification({});
-    registry().inOrder.erase(entry.serial);
-    registry().byNode.erase(node);
+    registry().byNode.erase(found);
+    if (entry.visits == 0)
+        registry().inOrder.erase(entry.serial);
 }
 
 } // namespace
@@ -85,7 +107,7 @@ void XMLMultipleNotifier::watchXML(const XML& node, XMLListener* listener)
         return;
     const Serial serial = registry().nextSerial++;
     listener->_watches.append({node, serial});
-    entryFor(node).listeners.emplace(serial, listener);
+    entryFor(node).listeners.append({serial, listener});
 }
 
 void XMLMultipleNotifier::unwatchXML(const XML& node, XMLListener* listener)
@@ -101,7 +123,7 @@ void XMLMultipleNotifier::unwatchXML(const XML& node, XMLListener* listener)
 
 void XMLMultipleNotifier::resetDataNodes(const XML& root)
 {
-    const auto& entries = registry().inOrder;
+    auto& entries = registry().inOrder;
     for (auto next = entries.begin(); next != entries.end();) {
         const Serial serial = next->first;
         visitNewestFirst(next->second, [&root](XMLListener& listener) { listener.reconnect(root); });
@@ -113,7 +135,7 @@ int XMLMultipleNotifier::watchCount()
 {
     std::size_t count = 0;
     for (const auto& [serial, entry] : registry().inOrder)
-        count += entry->listeners.size();
+        count += entry.listeners.size();
     return static_cast<int>(count);
 }
 

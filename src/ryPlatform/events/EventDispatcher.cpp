@@ -14,19 +14,6 @@ std::atomic<int> liveListeners = 0;
 
 } // namespace
 
-/// Stands in two lists, its sender's and its receiver's, so that either can end it.
-struct EventDispatcher::Listener {
-    std::string_view type;
-    HandlerId id;
-    Callback callback;
-    Calls calls;
-    ListenerList* senderList;
-    ListenerList* receiverList;
-
-    bool isActive() const { return senderList != nullptr; }
-    void end();
-};
-
 /// Keeps ended listeners until they are half of the list. Ending one thus takes constant time even on a dispatcher
 /// that thousands of labels listen to.
 class EventDispatcher::ListenerList {
@@ -138,21 +125,20 @@ int EventDispatcher::listenerCount()
     return liveListeners;
 }
 
-void EventDispatcher::add(std::string_view type, const Trackable& receiver, HandlerId id, Callback callback,
-                          Calls calls)
+void EventDispatcher::add(const Trackable& receiver, std::shared_ptr<Listener> listener)
 {
     ListenerList& senderList = links().asSender;
     ListenerList& receiverList = receiver.links().asReceiver;
-    for (const auto& present : ListenerList::between(senderList, receiverList, type)) {
-        if (present->id != id)
+    for (const auto& present : ListenerList::between(senderList, receiverList, listener->type)) {
+        if (present->id != listener->id)
             continue;
-        if (!id.lambda)
+        if (!listener->id.lambda)
             return;
         present->end();
     }
 
-    auto listener =
-        std::make_shared<Listener>(Listener{type, id, std::move(callback), calls, &senderList, &receiverList});
+    listener->senderList = &senderList;
+    listener->receiverList = &receiverList;
     senderList.append(listener);
     receiverList.append(std::move(listener));
     ++liveListeners;
@@ -213,7 +199,7 @@ void EventDispatcher::deliver(Event& event, const Weak<EventDispatcher>& target)
             listener->end();
         event._target = target;
         event._currentTarget = this;
-        listener->callback(event);
+        listener->call(event);
     }
 }
 

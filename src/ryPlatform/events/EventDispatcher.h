@@ -7,7 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <type_traits>
 #include <typeinfo>
 
@@ -26,16 +26,14 @@ public:
     template<typename Carrier, typename Receiver, typename Handler>
     void addEventListener(EventType<Carrier> type, Receiver* receiver, Handler handler)
     {
-        const HandlerId id = identify(handler);
-        add(type.name, *receiver, id, adapt<Carrier>(receiver, std::move(handler)), Calls::Every);
+        add(*receiver, listenerFor<Carrier>(type, receiver, std::move(handler), Calls::Every));
     }
 
     /// Adds a listener that is removed just before its first call.
     template<typename Carrier, typename Receiver, typename Handler>
     void addEventListenerOnce(EventType<Carrier> type, Receiver* receiver, Handler handler)
     {
-        const HandlerId id = identify(handler);
-        add(type.name, *receiver, id, adapt<Carrier>(receiver, std::move(handler)), Calls::Once);
+        add(*receiver, listenerFor<Carrier>(type, receiver, std::move(handler), Calls::Once));
     }
 
     template<typename Carrier, typename Handler>
@@ -78,17 +76,70 @@ protected:
 
 private:
     friend class Trackable;
-    struct Listener;
     class ListenerList;
 
     enum class Calls { Every, Once };
-    using Callback = std::function<void(Event&)>;
 
     /// Tells the handlers of one receiver apart: a member function by its address, a lambda by its type.
     struct HandlerId {
         std::array<std::uintptr_t, 2> member{};
         const std::type_info* lambda = nullptr;
         bool operator==(const HandlerId&) const = default;
+    };
+
+    /// Stands in two lists, its sender's and its receiver's, so that either can end it. The handler lives in the same
+    /// allocation, since a form makes thousands of these.
+    struct Listener {
+        Listener(std::string_view type, HandlerId id, Calls calls)
+            : type(type)
+            , id(id)
+            , calls(calls)
+        {
+        }
+        Listener(const Listener&) = delete;
+        Listener& operator=(const Listener&) = delete;
+        virtual ~Listener() = default;
+
+        virtual void call(Event& event) = 0;
+        bool isActive() const { return senderList != nullptr; }
+        void end();
+
+        std::string_view type;
+        HandlerId id;
+        Calls calls;
+        ListenerList* senderList = nullptr;
+        ListenerList* receiverList = nullptr;
+    };
+
+    template<typename Carrier, typename Receiver, typename Handler>
+    struct ListenerWith final : Listener {
+        ListenerWith(std::string_view type, HandlerId id, Calls calls, Receiver* receiver, Handler handler)
+            : Listener(type, id, calls)
+            , receiver(receiver)
+            , handler(std::move(handler))
+        {
+        }
+
+        void call(Event& event) override
+        {
+            // Events of two classes may share a name, as a dialog's "close" and the pop-up layer's do.
+            auto* carrier = dynamic_cast<Carrier*>(&event);
+            if (!carrier)
+                return;
+            if constexpr (!std::is_member_function_pointer_v<Handler>) {
+                if constexpr (std::is_invocable_v<Handler&, Carrier&>)
+                    handler(*carrier);
+                else
+                    handler();
+            } else if constexpr (std::is_invocable_v<Handler, Receiver*, Carrier&>) {
+                (receiver->*handler)(*carrier);
+            } else {
+                (receiver->*handler)();
+            }
+        }
+
+        Receiver* receiver;
+        Handler handler;
     };
 
     template<typename Handler>
@@ -102,28 +153,15 @@ private:
     }
 
     template<typename Carrier, typename Receiver, typename Handler>
-    static Callback adapt(Receiver* receiver, Handler handler)
+    static std::shared_ptr<Listener> listenerFor(EventType<Carrier> type, Receiver* receiver, Handler handler,
+                                                 Calls calls)
     {
-        return [receiver, handler = std::move(handler)](Event& event) mutable {
-            // Events of two classes may share a name, as a dialog's "close" and the pop-up layer's do.
-            auto* carrier = dynamic_cast<Carrier*>(&event);
-            if (!carrier)
-                return;
-            if constexpr (!std::is_member_function_pointer_v<Handler>) {
-                static_cast<void>(receiver);
-                if constexpr (std::is_invocable_v<Handler&, Carrier&>)
-                    handler(*carrier);
-                else
-                    handler();
-            } else if constexpr (std::is_invocable_v<Handler, Receiver*, Carrier&>) {
-                (receiver->*handler)(*carrier);
-            } else {
-                (receiver->*handler)();
-            }
-        };
+        const HandlerId id = identify(handler);
+        return std::make_shared<ListenerWith<Carrier, Receiver, Handler>>(type.name, id, calls, receiver,
+                                                                          std::move(handler));
     }
 
-    void add(std::string_view type, const Trackable& receiver, HandlerId id, Callback callback, Calls calls);
+    void add(const Trackable& receiver, std::shared_ptr<Listener> listener);
     void remove(std::string_view type, const Trackable& receiver, const HandlerId* id);
     bool has(std::string_view type) const;
     void deliver(Event& event, const Weak<EventDispatcher>& target);
