@@ -44,11 +44,11 @@ QString revealEscapes(QString text)
 }
 
 /// Takes what stands before the next delimiter, and drops the delimiter.
-QString takeUpToDelimiter(QStringView& rest)
+QStringView takeUpToDelimiter(QStringView& rest)
 {
     const QStringView taken = rest.left(rest.indexOf(delimiter));
     rest = rest.mid(taken.size() + 1);
-    return taken.toString();
+    return taken;
 }
 
 DynamicWatcherItem::Marks takeMarks(QStringView& rest)
@@ -138,7 +138,7 @@ QString DynamicWatcher::nullValues() const
     QString names;
     for (const Reference& reference : _references) {
         if (reference.item->value().isEmpty())
-            names += reference.item->name() + u' ';
+            names.append(reference.item->name()).append(u' ');
     }
     return names;
 }
@@ -164,12 +164,12 @@ void DynamicWatcher::readInput(const XML& root)
     }
 }
 
-DynamicWatcherItem& DynamicWatcher::itemFor(const QString& name, DynamicWatcherItem::Marks marks, const XML& root)
+DynamicWatcherItem& DynamicWatcher::itemFor(QStringView name, DynamicWatcherItem::Marks marks, const XML& root)
 {
     // References with the same path and marks share an item, so that a change of their node is evaluated once and
     // not once for each of them. A long string finds them by an index.
-    constexpr std::size_t searchedInTurn = 8;
-    const auto keyOf = [](const QString& path, bool allowEmpty, bool secure) {
+    constexpr qsizetype searchedInTurn = 8;
+    const auto keyOf = [](QStringView path, bool allowEmpty, bool secure) {
         return ItemKey{path, int(allowEmpty) | int(secure) << 1};
     };
     const ItemKey key = keyOf(name, marks.allowEmpty, marks.secure);
@@ -189,8 +189,8 @@ DynamicWatcherItem& DynamicWatcher::itemFor(const QString& name, DynamicWatcherI
     if (item)
         return *item;
 
-    item = _items.emplace_back(std::make_unique<DynamicWatcherItem>(name, marks, root, _sameValueDispatch)).get();
-    item->addEventListener(Event::CHANGE, this, &DynamicWatcher::evaluate);
+    item =
+        _items.emplace_back(std::make_unique<DynamicWatcherItem>(*this, name, marks, root, _sameValueDispatch)).get();
     if (!_itemsByKey.isEmpty())
         _itemsByKey.insert(key, item);
     return *item;
@@ -218,8 +218,8 @@ bool DynamicWatcher::composeValues()
 {
     _value.clear();
     _logValue.clear();
-    QString value = _leadingText;
-    QString logValue = _leadingText;
+    QString value = _leadingText.toString();
+    QString logValue = value;
     for (const auto& [item, textAfter] : _references) {
         if (item->value().isEmpty() && !item->allowEmpty())
             return false;

@@ -6,10 +6,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 namespace ry {
 
@@ -45,24 +45,29 @@ public:
     void destroy();
 
 private:
+    friend class DynamicWatcherItem;
+
+    /// Both views look into `_input`, which never changes.
     struct Reference {
         DynamicWatcherItem* item; ///< One of `_items`.
-        QString textAfter;
+        QStringView textAfter;
     };
-    using ItemKey = std::pair<QString, int>; ///< A path and its marks.
+    using ItemKey = std::pair<QStringView, int>; ///< A path and its marks.
 
     void readInput(const XML& root);
-    DynamicWatcherItem& itemFor(const QString& name, DynamicWatcherItem::Marks marks, const XML& root);
+    DynamicWatcherItem& itemFor(QStringView name, DynamicWatcherItem::Marks marks, const XML& root);
+    /// Also what an item calls when its value changes.
     void evaluate();
     /// Returns false, and leaves the values empty, when a reference that must not be empty is, or they grow too long.
     bool composeValues();
 
     XML _xml;
     QString _input;
-    QString _leadingText;
-    std::vector<std::unique_ptr<DynamicWatcherItem>> _items;
+    QStringView _leadingText;
+    // Most strings hold a single reference.
+    QVarLengthArray<std::unique_ptr<DynamicWatcherItem>, 1> _items;
     QHash<ItemKey, DynamicWatcherItem*> _itemsByKey; ///< Made once there are many items.
-    std::vector<Reference> _references;
+    QVarLengthArray<Reference, 1> _references;
     QString _value;
     QString _logValue;
     bool _sameValueDispatch;

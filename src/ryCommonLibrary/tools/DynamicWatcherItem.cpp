@@ -1,11 +1,14 @@
 #include "ryCommonLibrary/tools/DynamicWatcherItem.h"
 
+#include "ryCommonLibrary/tools/DynamicWatcher.h"
 #include "ryCommonLibrary/tools/XMLMultipleNotifier.h"
 
 namespace ry {
 
-DynamicWatcherItem::DynamicWatcherItem(QString name, Marks marks, const XML& root, bool sameValueDispatch)
-    : _name(std::move(name))
+DynamicWatcherItem::DynamicWatcherItem(DynamicWatcher& watcher, QStringView name, Marks marks, const XML& root,
+                                       bool sameValueDispatch)
+    : _watcher(watcher)
+    , _name(name)
     , _marks(marks)
     , _sameValueDispatch(sameValueDispatch)
 {
@@ -25,7 +28,7 @@ void DynamicWatcherItem::xmlNotification(const XMLChange& change)
     if (!hasArrived() && change.type != XMLChange::Type::TextSet)
         walkFrom(_xml);
     if (readValue() || reportsAlways)
-        dispatchEvent(Event::CHANGE);
+        reportChange();
 }
 
 void DynamicWatcherItem::reconnect(const XML& root)
@@ -33,7 +36,7 @@ void DynamicWatcherItem::reconnect(const XML& root)
     _remainingPath = _name;
     walkFrom(root);
     if (readValue())
-        dispatchEvent(Event::CHANGE);
+        reportChange();
 }
 
 void DynamicWatcherItem::walkFrom(XML node)
@@ -60,6 +63,11 @@ bool DynamicWatcherItem::readValue()
 {
     const QString before = std::exchange(_value, hasArrived() ? _xml.toString() : QString());
     return _value != before;
+}
+
+void DynamicWatcherItem::reportChange()
+{
+    _watcher.evaluate();
 }
 
 } // namespace ry

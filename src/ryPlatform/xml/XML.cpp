@@ -266,6 +266,11 @@ void XML::setNotification(std::function<void(const XMLChange&)> notification) co
         _node->notification = std::move(notification);
 }
 
+std::function<void(const XMLChange&)> XML::notification() const
+{
+    return _node ? _node->notification : std::function<void(const XMLChange&)>();
+}
+
 const XML::Node& XML::read() const
 {
     static const Node empty;

@@ -111,6 +111,8 @@ public:
     /// it, innermost subscription first, before the changing call returns. `XMLMultipleNotifier` shares it out, and
     /// everyone else goes through that.
     void setNotification(std::function<void(const XMLChange&)> notification) const;
+    /// The subscription, which is empty when there is none.
+    std::function<void(const XMLChange&)> notification() const;
 
 private:
     friend struct std::hash<XML>;
