@@ -71,8 +71,9 @@ std::optional<bool> ourVerdict(const QString& pattern, const QString& text)
 void checkAgainstJavaScript(const QString& pattern, const QString& text)
 {
     const std::optional<bool> ours = ourVerdict(pattern, text);
-    // The engines differ in what a group remembers of an earlier round, and that of Qt knows no named groups.
-    static const QRegularExpression reference(uR"(\\[1-9k]|\(\?<)"_s);
+    // The engines differ in what a group remembers of an earlier round. That of Qt knows no named groups, and after
+    // "\0" reads octal digits for as long as the code stays below 32, where ECMAScript stops at three digits.
+    static const QRegularExpression reference(uR"(\\[1-9k]|\(\?<|\\0[0-3][0-7]{2})"_s);
     if (!ours || pattern.contains(reference))
         return;
 

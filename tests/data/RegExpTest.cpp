@@ -30,6 +30,7 @@ TEST(RegExp, MatchesAsECMAScriptDoes)
         {R"(^(?!null$)(?=.)\b)", "nulls", "null"},
         {R"(\c*)", "\\", "A4"},
         {R"(^[\c1\c]+$)", "\x11\\c", "1"},
+        {R"(^\0061$)", "\0061", "1"},
     };
     for (const auto& [pattern, matching, other] : cases) {
         EXPECT_TRUE(RegExp(pattern).test(matching)) << pattern;
