@@ -5,6 +5,7 @@
 #include "ryPlatform/files/Files.h"
 
 #include <QBuffer>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -18,22 +19,25 @@ constexpr int maxJpegDivisor = 8;
 /// Beyond the largest camera sensors. It is checked before anything is decoded.
 constexpr qint64 maxSourcePixels = 256'000'000;
 
+using Orientation = QImageIOHandler::Transformations;
+
 /// Where a picture goes in its frame.
 struct Placement {
     QSize frame;
     QSizeF size; ///< The picture's, scaled but not yet turned. It covers the frame once it is turned.
-    int angle;
+    Orientation orientation; ///< What turns the stored picture upright.
 };
 
-Placement place(QSize stored, QSize target, int angle)
+Placement place(QSize stored, QSize target, Orientation orientation)
 {
-    const bool sideways = angle % 180 != 0;
-    const QSize frame = stored.width() > stored.height() && !sideways ? target : target.transposed();
+    const bool sideways = orientation.testFlag(QImageIOHandler::TransformationRotate90);
+    const QSize upright = sideways ? stored.transposed() : stored;
+    const QSize frame = upright.width() > upright.height() ? target : target.transposed();
     const QSizeF cover = sideways ? frame.transposed() : frame;
 
     // An overflow of whole pixels on each side keeps the picture on the frame's pixel grid, and so sharp.
     const QSizeF overflow = (QSizeF(stored).scaled(cover, Qt::KeepAspectRatioByExpanding) - cover) / 2;
-    return {frame, cover + 2 * QSizeF(std::round(overflow.width()), std::round(overflow.height())), angle};
+    return {frame, cover + 2 * QSizeF(std::round(overflow.width()), std::round(overflow.height())), orientation};
 }
 
 QImage drawFrame(const QImage& picture, const Placement& placement)
@@ -43,7 +47,12 @@ QImage drawFrame(const QImage& picture, const Placement& placement)
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, placement.size != picture.size());
     painter.translate(QRectF(frame.rect()).center());
-    painter.rotate(placement.angle);
+    // As EXIF has it: mirrored first, then turned a quarter clockwise. The painter applies the last step first.
+    const Orientation orientation = placement.orientation;
+    if (orientation.testFlag(QImageIOHandler::TransformationRotate90))
+        painter.rotate(90);
+    painter.scale(orientation.testFlag(QImageIOHandler::TransformationMirror) ? -1 : 1,
+                  orientation.testFlag(QImageIOHandler::TransformationFlip) ? -1 : 1);
     QRectF area({}, placement.size);
     area.moveCenter({});
     painter.drawImage(area, picture, picture.rect());
@@ -100,10 +109,12 @@ Result<QByteArray> convertRaw(const QByteArray& pixels, QSize size)
     return encode(picture);
 }
 
-Result<QByteArray> convertEncoded(QByteArray source, QSize target, int angle)
+Result<QByteArray> convertEncoded(QByteArray source, QSize target)
 {
     QBuffer input(&source);
     QImageReader reader(&input);
+    // Turned by the painter as it scales, in one step.
+    reader.setAutoTransform(false);
     const auto undecodable = [&reader] { return Failure{"Cannot decode the picture: " + reader.errorString()}; };
 
     const QSize stored = reader.size();
@@ -115,18 +126,20 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target, int angle)
     if (reader.format() == "jpeg" && JpegOutline(source).isCutShort())
         return Failure{QStringLiteral("Cannot decode the picture: It is cut short")};
 
-    const Placement placement = place(stored, target, angle);
+    const Orientation orientation = reader.transformation();
+    const Placement placement = place(stored, target, orientation);
     const QImage picture = decode(reader, stored, placement.size);
     if (picture.isNull())
         return undecodable();
-    if (stored == target || stored == target.transposed())
+    // Only an upright picture can keep its tags, since no viewer would know that they no longer hold.
+    if ((stored == target || stored == target.transposed()) && orientation == QImageIOHandler::TransformationNone)
         return source;
     return encode(drawFrame(picture, placement));
 }
 
 } // namespace
 
-Status RyWorkerImageConverter::convert(const QVariantList& arguments, int angle, const std::stop_token& stop)
+Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std::stop_token& stop)
 {
     const Result<QSize> size = parseImageSize(arguments.value(Size).toString());
     if (!size)
@@ -134,7 +147,7 @@ Status RyWorkerImageConverter::convert(const QVariantList& arguments, int angle,
 
     const QByteArray source = arguments.value(Source).toByteArray();
     const Result<QByteArray> output =
-        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size, angle);
+        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size);
     if (!output)
         return output.failure();
     if (stop.stop_requested())
@@ -144,7 +157,7 @@ Status RyWorkerImageConverter::convert(const QVariantList& arguments, int angle,
 
 Status RyWorkerImageConverter::perform(const QVariantList& arguments, const std::stop_token& stop)
 {
-    return convert(arguments, 0, stop);
+    return convert(arguments, stop);
 }
 
 } // namespace ry

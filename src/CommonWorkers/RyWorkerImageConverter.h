@@ -6,9 +6,10 @@ namespace ry {
 
 /// Turns a picture into a JPEG file of a set size.
 ///
-/// An encoded picture is scaled to cover the size, or the size turned on its side unless the picture is wider than
-/// high, and is cut off equally on both sides. One that already has the size, either way round, is written as it came.
-/// This program ignores the EXIF orientation on purpose: stored drawings rely on that.
+/// An encoded picture is first turned upright by its EXIF orientation, mirrored ones included. It is then scaled to
+/// cover the size, or the size turned on its side unless it is wider than high, and is cut off equally on both sides.
+/// The JPEG carries no orientation: one that is upright and already has the size, either way round, is written as it
+/// came, and any other is drawn anew.
 class RyWorkerImageConverter : public JobProgram {
 public:
     enum Argument {
@@ -18,9 +19,8 @@ public:
         TargetPath, ///< A native path. The file is replaced in one step.
     };
 
-    /// The job itself, which the in-process form shares. `angle` turns an encoded picture clockwise by 0, 90, 180 or
-    /// 270 degrees.
-    static Status convert(const QVariantList& arguments, int angle, const std::stop_token& stop = {});
+    /// The job itself, which the in-process form shares.
+    static Status convert(const QVariantList& arguments, const std::stop_token& stop = {});
 
 private:
     Status perform(const QVariantList& arguments, const std::stop_token& stop) override;

@@ -5,9 +5,11 @@
 #include "ryPopUps/RyPopUpImage.h"
 #include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
+#include "support/Pictures.h"
 #include "support/ScriptedMedia.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 namespace ry::test {
@@ -144,6 +146,33 @@ TEST_F(ImageField, FiveShapesDrawnByPointerAreInTheJpegAndCanBeEditedAfterAResta
     ASSERT_EQ(outcomeOf(field), State::normal);
     EXPECT_THAT(currentPixel(530, 200), LooksLike(blue));
     EXPECT_THAT(currentPixel(300, 40), LooksLike(red));
+}
+
+TEST_F(ImageField, PhotosOfEveryOrientationAreUprightInTheLocalAndTheAnnotatedCopy)
+{
+    for (const bool isPortrait : {false, true}) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            // A file that the field converts itself, or one that comes from the camera application's stream.
+            shell.emplace();
+            const QByteArray taken = orientedPhoto(isPortrait, orientation);
+            addField(orientation % 2 ? storeFile("taken.jpg", taken) : QString());
+            if (orientation % 2 == 0)
+                field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(taken)));
+            ASSERT_EQ(outcomeOf(field), State::normal);
+            openEditor();
+            shell->click(editor->buttonArrow);
+            stroke({200, 200}, {280, 280});
+            shell->click(editor->buttonClose);
+            ASSERT_EQ(outcomeOf(field), State::normal);
+
+            for (const QString& copy : {photo.localURL(), photo.editedURL()}) {
+                EXPECT_EQ(describe(pictureAt(copy)), isPortrait ? "480x640 RGBY" : "640x480 RGBY")
+                    << isPortrait << orientation << copy.toStdString();
+                EXPECT_EQ(QImageReader(ImageCopies::existingFile(copy)).transformation(),
+                          QImageIOHandler::TransformationNone);
+            }
+        }
+    }
 }
 
 TEST_F(ImageField, AServerPictureIsFetchedOnceAndAgainOnlyForAMissingOrDamagedCopy)

@@ -4,9 +4,11 @@
 #include "ryPlatform/clock/Clock.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "support/Pictures.h"
 #include "workers/BothForms.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
 
@@ -32,18 +34,6 @@ QImage quarters(QSize size, int margin = 0)
         ++index;
     }
     return picture;
-}
-
-/// The size and the initials of the corners' colours in reading order, such as "640x480 RGBY".
-QString describe(const QImage& picture)
-{
-    QString text = QStringLiteral("%1x%2 ").arg(picture.width()).arg(picture.height());
-    const QRect area = picture.rect();
-    for (const QPoint corner : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
-        const QRgb color = picture.pixel(corner);
-        text += "KBGCRMYW"[qRed(color) / 128 * 4 + qGreen(color) / 128 * 2 + qBlue(color) / 128];
-    }
-    return text;
 }
 
 QByteArray exifSegment(quint16 orientation, QDataStream::ByteOrder order = QDataStream::BigEndian)
@@ -90,20 +80,29 @@ TEST_P(ImageConverter, CoversAFrameThatLiesAsThePictureDoes)
     EXPECT_TRUE(files::read(target)->startsWith("\xff\xd8"));
 }
 
-TEST_P(ImageConverter, APictureOfTheRightSizeIsWrittenAsItCame)
+TEST_P(ImageConverter, EveryOrientationComesOutUprightAndWithoutOne)
 {
-    for (const QByteArray& source : {encoded(quarters({480, 640}), "png"), oriented({640, 480}, 6)}) {
-        convert(source);
-        EXPECT_TRUE(*files::read(target) == source);
+    for (const bool isPortrait : {false, true}) {
+        for (int orientation = 1; orientation <= 8; ++orientation) {
+            // Scaled down, and at the size that the picture has already.
+            for (const QSize size : {QSize(40, 30), QSize(80, 60)}) {
+                const QSize upright = isPortrait ? size.transposed() : size;
+                EXPECT_EQ(convert(orientedPhoto(isPortrait, orientation),
+                                  QStringLiteral("%1x%2").arg(size.width()).arg(size.height())),
+                          QStringLiteral("%1x%2 RGBY").arg(upright.width()).arg(upright.height()))
+                    << isPortrait << orientation;
+                EXPECT_EQ(QImageReader(target).transformation(), QImageIOHandler::TransformationNone);
+            }
+        }
     }
 }
 
-TEST_P(ImageConverter, OnlyTheInProcessFormTurnsAPictureUpright)
+TEST_P(ImageConverter, AnUprightPictureOfTheRightSizeIsWrittenAsItCame)
 {
-    const auto either = [this](const char* turned, const char* stored) { return device.isIOS() ? turned : stored; };
-    EXPECT_EQ(convert(oriented({800, 600}, 6)), either("480x640 BRYG", "640x480 RGBY"));
-    EXPECT_EQ(convert(oriented({800, 600}, 3)), either("640x480 YBGR", "640x480 RGBY"));
-    EXPECT_EQ(convert(oriented({600, 800}, 8)), either("480x640 GYRB", "480x640 RGBY"));
+    for (const QByteArray& source : {encoded(quarters({480, 640}), "png"), oriented({640, 480}, 1)}) {
+        convert(source);
+        EXPECT_TRUE(*files::read(target) == source);
+    }
 }
 
 TEST_P(ImageConverter, RawPixelsAreReadAlphaFirstAndTakenAsOpaque)

@@ -51,8 +51,7 @@ int RyWorkerIOSImageConverter::getOrientation(QByteArrayView jpeg)
 
 Status RyWorkerIOSImageConverter::perform(const QVariantList& arguments)
 {
-    const QByteArray source = arguments.value(RyWorkerImageConverter::Source).toByteArray();
-    return RyWorkerImageConverter::convert(arguments, getOrientation(source));
+    return RyWorkerImageConverter::convert(arguments);
 }
 
 } // namespace ry
