@@ -139,6 +139,14 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target)
 
 } // namespace
 
+QString RyWorkerImageConverter::filePatterns()
+{
+    QStringList patterns;
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(suffix);
+    return patterns.join(u';');
+}
+
 Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std::stop_token& stop)
 {
     const Result<QSize> size = parseImageSize(arguments.value(Size).toString());

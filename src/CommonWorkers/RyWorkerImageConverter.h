@@ -19,6 +19,9 @@ public:
         TargetPath, ///< A native path. The file is replaced in one step.
     };
 
+    /// The names of the files that it decodes, such as "*.bmp;*.gif;*.jpeg;*.jpg".
+    static QString filePatterns();
+
     /// The job itself, which the in-process form shares.
     static Status convert(const QVariantList& arguments, const std::stop_token& stop = {});
 

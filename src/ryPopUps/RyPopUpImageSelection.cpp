@@ -1,6 +1,7 @@
 #include "ryPopUps/RyPopUpImageSelection.h"
 
 #include "CommonWorkers/ImageSize.h"
+#include "CommonWorkers/RyWorkerImageConverter.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/device/FileBrowser.h"
@@ -106,7 +107,7 @@ void RyPopUpImageSelection::browseForFile()
         picture->setFile(browser.file());
         deliver(std::move(picture));
     });
-    browser.browseForOpen({.description = "images", .patterns = "*.jpg;*.jpeg;*.png"});
+    browser.browseForOpen({.description = "images", .patterns = RyWorkerImageConverter::filePatterns()});
 }
 
 void RyPopUpImageSelection::openCameraDialog()

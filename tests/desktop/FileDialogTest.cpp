@@ -25,7 +25,12 @@ QQuickItem* itemShowing(const QString& text, QQuickItem* within)
 
 TEST(FileDialog, QtsOwnDialogTakesThePointerAndEveryWayOutGivesItBack)
 {
-    storeFile("dent.png", plainPicture(green));
+    // A camera's name for a file, which only a match without regard to case lists.
+    QImage photo(800, 600, QImage::Format_RGB32);
+    photo.fill(green);
+    QBuffer jpeg;
+    photo.save(&jpeg, "jpeg");
+    storeFile("IMG_0001.JPG", jpeg.data());
     const auto restore = qScopeGuard([former = QDir::currentPath()] { QDir::setCurrent(former); });
     QDir::setCurrent(storage::directory());
 
@@ -43,7 +48,7 @@ TEST(FileDialog, QtsOwnDialogTakesThePointerAndEveryWayOutGivesItBack)
     ASSERT_TRUE(waitUntil([&] { return !shell.front(); })) << "A press beside the dialog closes it too.";
 
     shell.click(carousel->buttonNew);
-    for (const char* text : {"dent.png", "Open"}) {
+    for (const char* text : {"IMG_0001.JPG", "Open"}) {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(
             waitUntil([&] { return !shell.grab().isNull() && (item = itemShowing(text, window.contentItem())); }));

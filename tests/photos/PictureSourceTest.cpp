@@ -89,6 +89,8 @@ TEST_P(ImageSelection, ASingleSourceStartsAtOnceAndNoneCancels)
     device.camera = true;
     open({XML("cameraImagesAllowed", "false")});
     ASSERT_TRUE(device.fileDialog.openWith);
+    EXPECT_THAT(device.fileDialog.openWith->patterns.split(u';'),
+                testing::IsSupersetOf({"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.gif"}));
     EXPECT_FALSE(dialog->contentGroup->visible());
     shell.ui.closeAllPopUps();
     device.fileDialog.choose("/too/late.jpg");

@@ -31,7 +31,7 @@ TEST(DesktopDevice, TheFileDialogReportsTheChosenFileOrCancel)
     const QString photo = storage::path("dent 1.png");
     ASSERT_TRUE(files::replace(photo, "pixels"));
     QObject* dialog = *std::ranges::find_if(window.children(), [](QObject* child) {
-        return child->property("nameFilters").toStringList() == QStringList{"images (*.jpg *.png)"};
+        return child->property("nameFilters").toStringList() == QStringList{"images (*.[jJ][pP][gG] *.[pP][nN][gG])"};
     });
     dialog->setProperty("selectedFile", QUrl::fromLocalFile(photo));
     browser.browseForOpen(images);

@@ -19,6 +19,21 @@ QWindow* applicationWindow()
     return nullptr;
 }
 
+/// Qt Quick's dialog matches case-sensitively, so "*.jpg" becomes "*.[jJ][pP][gG]".
+QString anyCase(const QString& patterns)
+{
+    QString globs;
+    for (const QChar character : patterns) {
+        if (character == u';')
+            globs += u' ';
+        else if (character.isLetter())
+            globs += QStringLiteral("[%1%2]").arg(character.toLower(), character.toUpper());
+        else
+            globs += character;
+    }
+    return globs;
+}
+
 } // namespace
 
 void DesktopFileBrowser::browseForOpen(const Filter& filter)
@@ -40,8 +55,8 @@ void DesktopFileBrowser::browseForOpen(const Filter& filter)
         return;
     }
 
-    const QString patterns = QString(filter.patterns).replace(u';', u' ');
-    _dialog->setProperty("nameFilters", QStringList{QStringLiteral("%1 (%2)").arg(filter.description, patterns)});
+    _dialog->setProperty("nameFilters",
+                         QStringList{QStringLiteral("%1 (%2)").arg(filter.description, anyCase(filter.patterns))});
     QMetaObject::invokeMethod(_dialog, "open");
 }
 

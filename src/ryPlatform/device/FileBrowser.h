@@ -11,7 +11,7 @@ class FileBrowser : public virtual EventDispatcher {
 public:
     struct Filter {
         QString description; ///< Such as "images".
-        QString patterns; ///< Such as "*.jpg;*.png".
+        QString patterns; ///< Such as "*.jpg;*.png". They match a name whatever its case.
     };
 
     /// Shows the dialog. It ends in `select` or `cancel`.
