@@ -77,6 +77,8 @@ void RyPopUpImage::initStructure(const XML& structure)
 
 void RyPopUpImage::close()
 {
+    // The opener takes the drawing as it stands, and a half-made area would be burnt in broken.
+    drawPanel->finishDraw();
     const Weak<RyPopUpImage> self = this;
     RyPopUp::close();
     if (self)

@@ -14,7 +14,7 @@ class RYDEvent;
 /// Lets the user annotate a photo. The structure's `label` is the title.
 ///
 /// The opener calls `initControllers` and `init` of `drawPanel` before it sets the structure, and reads `drawData` of
-/// `drawPanel` on `close`. A `cancel` follows every `close`.
+/// `drawPanel` on `close`, which holds no shape that is only half made. A `cancel` follows every `close`.
 class RyPopUpImage : public RyPopUp {
 public:
     SkinPart<RyDrawingTool> drawPanel{this, "drawPanel", Required};

@@ -61,6 +61,34 @@ TEST_P(ImageDialog, ItsButtonsDrawColourBrightenAndDelete)
     EXPECT_EQ(drawing().brightness, 10);
 }
 
+TEST_P(ImageDialog, AcceptDropsAHalfMadeAreaAndKeepsAStrokeThatEndedBesideThePhoto)
+{
+    const std::function<void()> unfinished[] = {
+        [this] {
+            shell.click(dialog->buttonSquare);
+            for (const QPointF corner : {QPointF(300, 100), {500, 120}})
+                shell.click(onPhoto(corner));
+        },
+        // The release lands beside the photo, which leaves the arrow's creation open.
+        [this] {
+            shell.click(dialog->buttonArrow);
+            shell.drag(onPhoto({60, 240}), {-300, 0});
+        },
+    };
+    for (const QStringList& kept : {QStringList(), QStringList{"arrow"}}) {
+        open({});
+        unfinished[kept.size()]();
+        QStringList types;
+        dialog->addEventListener(Event::CLOSE, dialog, [&] {
+            for (const DrawData::Form& form : drawing().forms)
+                types << form.type;
+        });
+        shell.click(dialog->buttonClose);
+        EXPECT_EQ(types, kept);
+        dialog->removeEventListeners(dialog);
+    }
+}
+
 TEST_P(ImageDialog, AMeasuringLineTakesItsLabelFromThePadAndTheUnitButton)
 {
     open({.forms = {{"measure", 0xffbb00, 20, {{60, 420}, {580, 380}}, "about 7 mm"},

@@ -26,6 +26,11 @@ void RYDFormSquare::onCreationMouseDown()
         dispatchEvent(RYDEvent(RYDEvent::OBJECT_CREATED));
 }
 
+bool RYDFormSquare::isComplete() const
+{
+    return placedCorners() == cornerCount;
+}
+
 void RYDFormSquare::setPoints(const QList<QPointF>& stored, QSizeF current, QSizeF saved)
 {
     while (placedCorners() < cornerCount)
@@ -38,7 +43,7 @@ QList<RYDObject::Area> RYDFormSquare::areas() const
     QPainterPath outline(at(0));
     for (int corner = 1; corner < placedCorners(); ++corner)
         outline.lineTo(at(corner));
-    const bool closed = placedCorners() == cornerCount;
+    const bool closed = isComplete();
     if (closed)
         outline.closeSubpath();
 

@@ -12,6 +12,7 @@ public:
     void onCreationInit() override { onCreationMouseDown(); }
     void onCreationMouseDown() override;
     void onCreationMouseUp() override {}
+    bool isComplete() const override;
     void setPoints(const QList<QPointF>& stored, QSizeF current, QSizeF saved) override;
 
 protected:

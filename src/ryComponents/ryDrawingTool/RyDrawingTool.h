@@ -45,6 +45,7 @@ public:
     void addForm(const QString& type, QRgb color, qreal alpha, qreal thickness, bool fill);
     void setText(const QString& text) { _panel->changeText(text); }
     void cancelDraw() { _panel->cancelCreation(); }
+    void finishDraw() { _panel->finishCreation(); }
     void changeColor(QRgb color) { _panel->changeColor(color); }
     void removeSelectedForm() { _panel->removeSelectedForm(); }
     void deselect() { _panel->deselect(); }

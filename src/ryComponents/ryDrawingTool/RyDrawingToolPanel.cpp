@@ -124,6 +124,14 @@ void RyDrawingToolPanel::cancelCreation()
         _mode = Mode::Idle;
 }
 
+void RyDrawingToolPanel::finishCreation()
+{
+    if (_mode == Mode::Creating && _selectedForm->isComplete())
+        creationComplete();
+    else
+        cancelCreation();
+}
+
 void RyDrawingToolPanel::removeSelectedForm()
 {
     if (_mode == Mode::Creating)

@@ -33,6 +33,8 @@ public:
     void addForm(const QString& type, const RYDObject::Pen& pen = {});
     /// Disarms, and removes a shape that is only half made.
     void cancelCreation();
+    /// Disarms, and ends a creation: a shape that can stand as it is stays, one that is only half made goes.
+    void finishCreation();
 
     void removeSelectedForm();
     /// Hides the selected shape's handles. It stays the selected one.
