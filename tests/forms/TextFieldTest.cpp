@@ -199,5 +199,16 @@ TEST_F(TextFields, TheDomainDialogOffersTheDefaultEachTimeAndCannotBeDismissed)
     EXPECT_EQ(shell.open<RyPopUpAutorisation>()->urlString(), "default.example");
 }
 
+TEST_F(TextFields, TheDomainDialogNamesItsFieldOnce)
+{
+    qputenv("QELVO_DEFAULT_DOMAIN", "");
+    const auto restore = qScopeGuard([] { qunsetenv("QELVO_DEFAULT_DOMAIN"); });
+    auto* dialog = shell.open<RyPopUpAutorisation>();
+    EXPECT_EQ(shownTexts(*dialog), (QStringList{"Connect to the server", "Server domain"}));
+
+    shell.click(dialog->url->itemInput);
+    EXPECT_EQ(shell.front<RyPopUpKeyboard>()->label->text(), "Server domain");
+}
+
 } // namespace
 } // namespace ry::test

@@ -1,11 +1,15 @@
 #include "support/UI.h"
 
 #include "ryPlatform/clock/Clock.h"
+#include "ryToolkit/skins/Skin.h"
+#include "ryToolkit/text/Label.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <set>
 
 void PrintTo(const QPointF& point, std::ostream* out)
 {
@@ -155,6 +159,33 @@ QImage User::grab()
 {
     settle();
     return _stage.window().grabWindow();
+}
+
+namespace {
+
+void collectShownTexts(const DisplayObject& element, QStringList& texts, std::set<const DisplayObject*>& visited)
+{
+    if (!visited.insert(&element).second)
+        return;
+    if (const auto* label = dynamic_cast<const Label*>(&element); label && label->isOnScreen()) {
+        if (const QString shown = label->displayedLines().join(u'\n'); !shown.isEmpty())
+            texts << shown;
+    }
+    // A component's skin is no element of it, while a container's elements lie within its skin.
+    if (const auto* skinnable = dynamic_cast<const Skinnable*>(&element); skinnable && skinnable->skin())
+        collectShownTexts(*skinnable->skin(), texts, visited);
+    for (const DisplayObject* child : element.elements())
+        collectShownTexts(*child, texts, visited);
+}
+
+} // namespace
+
+QStringList shownTexts(const DisplayObject& root)
+{
+    QStringList texts;
+    std::set<const DisplayObject*> visited;
+    collectShownTexts(root, texts, visited);
+    return texts;
 }
 
 QRgb User::pixel(const Spot& spot)

@@ -46,6 +46,10 @@ private:
     std::optional<QPointF> _point;
 };
 
+/// What the labels within an element show while they are on screen, each as its lines between line breaks, in the
+/// order of the tree.
+QStringList shownTexts(const DisplayObject& root);
+
 /// Drives a stage as a user does, through the events of its window. Each action settles before and after it.
 class User {
 public:

@@ -52,7 +52,7 @@ void showEntryDialogs(Page& page)
         titled("Remarks", {XML("multiline", "true"), XML("value", "Smells of smoke.\nThe seats are clean.")}));
     addDialog<RyPopUpNumpad>(
         page, card, "Number", "RyPopUpNumpad",
-        titled("Tread", {XML("value", "5.5"), XML("allowDecimal", "true"), XML("allowMinus", "true")}));
+        titled("Tread depth in mm", {XML("value", "5.5"), XML("allowDecimal", "true"), XML("allowMinus", "true")}));
     addDialog<RyPopUpCalendar>(
         page, card, "Calendar", "RyPopUpCalendar",
         titled("MODIFIED_DATE", {XML("value", "2024-09-14T09:30:00+0100"), XML("minYear", "1990"),

@@ -14,6 +14,7 @@ public:
 
 protected:
     qreal editorInset(QSizeF size) const override;
+    qreal editorNeed() const override;
     void placeParts(QSizeF size) override;
     void stateChanged() override;
 

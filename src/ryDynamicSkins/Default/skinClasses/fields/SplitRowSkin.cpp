@@ -2,9 +2,25 @@
 
 #include "ryComponents/text/RyLabel.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace ry {
+
+namespace {
+
+/// What the label needs so as to break its text between words only.
+qreal longestWordWidth(const RyLabel& label)
+{
+    const TextFormat format = TextFormat::of(label);
+    qreal widest = 0;
+    for (const QString& word : label.text().split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+        widest = std::max(widest, format.widthOf(word));
+    return widest + label.padding().left() + label.padding().right();
+}
+
+} // namespace
 
 SplitRowSkin::SplitRowSkin(State initialState)
     : FormRowSkin(initialState)
@@ -33,13 +49,40 @@ QSizeF SplitRowSkin::editorSize() const
     return size;
 }
 
+qreal SplitRowSkin::labelLeast() const
+{
+    return padding().left() + longestWordWidth(*itemLabel()) + labelGap;
+}
+
+bool SplitRowSkin::needsStacking(QSizeF size) const
+{
+    return showsLabel() && size.width() - editorInset(size) - labelLeast() < std::ceil(editorNeed());
+}
+
+qreal SplitRowSkin::editorStart(QSizeF size) const
+{
+    // One left padding before the middle, unless the editor's text needs more room than that leaves.
+    const qreal middle = std::floor(size.width() / 2) - padding().left();
+    const qreal wanted = size.width() - editorInset(size) - std::ceil(editorNeed());
+    return std::max(std::min(middle, std::max(wanted, labelLeast())), 0.0);
+}
+
 QRectF SplitRowSkin::editorBand(QSizeF size) const
 {
     const QRectF inner = QRectF({}, size) - padding();
     const qreal needed = editorSize().height();
-    const qreal forLabel = showsLabel() ? itemLabel()->preferredSize(Axis::Vertical) - needed : 0;
+    if (_isStacked) {
+        const qreal top = std::max(std::min(inner.top() + labelHeight(), inner.bottom() - needed), inner.top());
+        return {inner.left(), top, inner.width(), std::max(inner.bottom() - top, 0.0)};
+    }
+    const qreal forLabel = showsLabel() ? labelHeight() - needed : 0;
     const qreal spare = std::max(std::min(forLabel, inner.height() - needed), 0.0);
     return {inner.left(), inner.top() + std::floor(spare / 2), inner.width(), std::max(inner.height() - spare, 0.0)};
+}
+
+qreal SplitRowSkin::labelHeight() const
+{
+    return itemLabel()->preferredSize(Axis::Vertical);
 }
 
 QRectF SplitRowSkin::squareAtEnd(QSizeF size, int squaresBefore) const
@@ -52,7 +95,10 @@ QRectF SplitRowSkin::squareAtEnd(QSizeF size, int squaresBefore) const
 void SplitRowSkin::measure()
 {
     QSizeF content = editorSize();
-    if (showsLabel()) {
+    if (_isStacked) {
+        content = QSizeF(std::max(content.width(), itemLabel()->preferredSize(Axis::Horizontal)),
+                         content.height() + labelHeight());
+    } else if (showsLabel()) {
         content = content.expandedTo(itemLabel()->preferredSize());
         content.rwidth() *= 2;
     }
@@ -62,11 +108,17 @@ void SplitRowSkin::measure()
 
 void SplitRowSkin::placeParts(QSizeF size)
 {
+    // Stacked, the row is higher, so it must be measured again.
+    if (const bool stacked = needsStacking(size); std::exchange(_isStacked, stacked) != stacked)
+        invalidateSize();
+
     const QRectF inner = QRectF({}, size) - padding();
     qreal left = inner.left();
-    if (showsLabel()) {
-        // The editor begins one left padding before the middle, and the label ends short of it.
-        left = std::floor(size.width() / 2) - inner.left();
+    if (_isStacked) {
+        itemLabel()->setLayoutBounds({inner.topLeft(), QSizeF(inner.width(), labelHeight())});
+    } else if (showsLabel()) {
+        // The label ends short of the editor.
+        left = editorStart(size);
         const QSizeF room(left - labelGap - inner.left(), inner.height());
         itemLabel()->setLayoutBounds({inner.topLeft(), room.expandedTo({0, 0})});
     }

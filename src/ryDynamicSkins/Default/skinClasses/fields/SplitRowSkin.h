@@ -5,7 +5,9 @@
 namespace ry {
 
 /// A row with its label in the left half and its editor in the right one, or over its whole width while there is no
-/// label to show. The read-only value takes the editor's place.
+/// label to show. The read-only value takes the editor's place. An editor that cannot show its text in half the row
+/// takes room from the label, which then wraps, down to the label's longest word; where even that is too little, the
+/// label stands over the editor.
 ///
 /// The row places its parts itself and ignores edge distances: those would depend on the width, and so feed back into
 /// the width that the row asks for.
@@ -25,6 +27,8 @@ protected:
 
     /// How far the editor's box ends from the right edge; the right padding unless overridden.
     virtual qreal editorInset(QSizeF size) const;
+    /// The width that the editor's box needs to show its text whole; 0 for an editor that wraps or scrolls.
+    virtual qreal editorNeed() const { return 0; }
     /// The square of the editor's height that stands at the right padding, or the given number of squares before it.
     QRectF squareAtEnd(QSizeF size, int squaresBefore = 0) const;
 
@@ -33,11 +37,18 @@ protected:
 
 private:
     bool showsLabel() const;
+    /// The room that the label takes at least beside the editor, its left padding and the gap included.
+    qreal labelLeast() const;
+    bool needsStacking(QSizeF size) const;
+    /// Where the editor's box begins while the label shows beside it.
+    qreal editorStart(QSizeF size) const;
+    qreal labelHeight() const;
     QSizeF editorSize() const;
     /// The row within its padding, less the height that only the label needs.
     QRectF editorBand(QSizeF size) const;
 
     Elements _editors;
+    bool _isStacked = false; ///< As the last layout found.
 };
 
 } // namespace ry

@@ -7,7 +7,8 @@ namespace ry {
 KeysPopUpSkin::KeysPopUpSkin()
     : PopUpFrameSkin({.titleButton = true, .passesTaps = false})
     , _lineInput(body()->add<HGroup>("lineInput", With::fullWidth, With::gap(keyGap)))
-    , _keyboardGroup(body()->add<HGroup>("keyboardGroup", With::fullWidth, With::gap(keyGap)))
+    , _keyboardGroup(body()->add<HGroup>("keyboardGroup", With::fullWidth, With::gap(keyGap),
+                                         With::align(HorizontalAlign::Center)))
 {
 }
 

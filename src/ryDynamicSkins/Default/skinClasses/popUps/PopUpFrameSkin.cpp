@@ -55,10 +55,13 @@ void PopUpFrameSkin::addBox(Group& parent)
 
     auto* titleGroup = column->add<Group>("titleGroup", With::fullWidth);
     _titleBar = titleGroup->add<Rect>(With::edges(0));
+    // The title is the user's one clue to what the dialog is for, so it is never cut: it widens the box as far as the
+    // screen allows, and wraps beyond that.
     _label = titleGroup->add<RyLabel>("label", With::left(0), With::right(0), With::top(0), With::minWidth(0),
-                                      Style::translation(true), Style::maxDisplayedLines(1),
-                                      Style::verticalAlign(VerticalAlign::Middle));
-    auto* separatorGroup = titleGroup->add<Group>(With::left(0), With::right(0), With::height(separatorWidth));
+                                      Style::translation(true), Style::maxDisplayedLines(0),
+                                      Style::lineBreak(LineBreak::ToFit), Style::verticalAlign(VerticalAlign::Middle));
+    auto* separatorGroup =
+        titleGroup->add<Group>(With::left(0), With::right(0), With::bottom(0), With::height(separatorWidth));
     _titleSeparator = separatorGroup->add<Line>("titleSeparator", With::left(0), With::right(0), With::height(0));
     if (_options.titleButton)
         configure(*addButtonCancel(*titleGroup), With::right(0), With::top(0));
@@ -129,9 +132,8 @@ void PopUpFrameSkin::styleSet(const StyleId& style)
 
 void PopUpFrameSkin::applyFrameSizes(const Sizes& sizes)
 {
-    _label->setHeight(sizes.title());
+    _label->setMinHeight(sizes.title());
     _label->setPadding(sizes.margin(), 0);
-    _titleSeparator->parentElement()->setTop(sizes.title());
     if (_footer)
         _footer->setPadding(sizes.margin(), 0, sizes.margin(), sizes.margin());
     if (_options.titleButton) {
@@ -140,9 +142,15 @@ void PopUpFrameSkin::applyFrameSizes(const Sizes& sizes)
     }
 }
 
+qreal PopUpFrameSkin::titleWidth() const
+{
+    return std::min(_label->measuredSize().width() + _label->right().value_or(0), roomForBody().width());
+}
+
 void PopUpFrameSkin::layOut(QSizeF size)
 {
     applyColors();
+    _label->setMaxWidth(std::max(roomForBody().width() - _label->right().value_or(0), 0.0));
     SkinFor::layOut(size);
 }
 

@@ -61,11 +61,15 @@ protected:
     /// a box that will be scaled down.
     QSizeF roomForBody() const;
 
+    /// How wide the box must be to show the title on one line, or the room for the box where that is less. The title
+    /// widens a box of no set width by itself; a skin that sets one takes this into account.
+    qreal titleWidth() const;
+
     /// The box.
     Group* innerGroup() const { return _innerGroup; }
     /// The column under the title bar, without gaps and as wide as the box.
     VGroup* body() const { return _body; }
-    /// The title, which is translated.
+    /// The title, which is translated and wraps where the box is narrower.
     RyLabel* label() const { return _label; }
     /// Null in a skin that has none.
     RyButton* buttonCancel() const { return _buttonCancel; }

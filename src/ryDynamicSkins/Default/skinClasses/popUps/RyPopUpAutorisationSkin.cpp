@@ -7,13 +7,12 @@ namespace ry {
 
 RyPopUpAutorisationSkin::RyPopUpAutorisationSkin()
     : PopUpFrameSkin({})
-    , _urlLabel(
-          body()->add<RyLabel>("urlLabel", With::fullWidth, Style::translation(true), With::text("SERVER_DOMAIN")))
     , _url(body()->add<RyDCInput>("url", With::fullWidth, Style::dynamicIcon("Input_Keyboard")))
     , _close(addButtonClose(addFooter()))
 {
     label()->setText("CONNECT_TO_SERVER");
-    // As a prompt, the field's label takes no room and still gives the keyboard its title.
+    // As a prompt, the field's label takes no room and still gives the keyboard its title. A line above the field
+    // would only say the same again.
     _url->setStyle(Style::translation, true);
     _url->setLabel("SERVER_DOMAIN");
     _url->setPrompt(true);
@@ -22,11 +21,9 @@ RyPopUpAutorisationSkin::RyPopUpAutorisationSkin()
 
 void RyPopUpAutorisationSkin::applySizes(const Sizes& sizes)
 {
-    constexpr qreal gapBelowLabel = 5;
     const qreal margin = sizes.margin();
     innerGroup()->setWidth(sizes.times(20));
-    _urlLabel->setPadding(margin, margin, margin, gapBelowLabel);
-    _url->setPadding(margin, 0, margin, margin);
+    _url->setPadding(margin);
     _close->setHeight(sizes.button());
 }
 

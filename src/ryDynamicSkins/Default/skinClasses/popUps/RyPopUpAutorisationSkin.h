@@ -6,7 +6,7 @@ namespace ry {
 
 class RyDCInput;
 
-/// A line of explanation, the domain field and an accept button as wide as the box.
+/// The domain field, which names itself by its prompt, and an accept button as wide as the box.
 class RyPopUpAutorisationSkin : public PopUpFrameSkin {
 public:
     RyPopUpAutorisationSkin();
@@ -15,7 +15,6 @@ protected:
     void applySizes(const Sizes& sizes) override;
 
 private:
-    RyLabel* _urlLabel;
     RyDCInput* _url;
     RyButton* _close;
 };

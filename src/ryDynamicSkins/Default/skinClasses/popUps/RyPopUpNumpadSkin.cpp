@@ -37,9 +37,17 @@ RyPopUpNumpadSkin::RyPopUpNumpadSkin()
 void RyPopUpNumpadSkin::applySizes(const Sizes& sizes)
 {
     KeysPopUpSkin::applySizes(sizes);
-    innerGroup()->setWidth(keysAcross * sizes.button() + (keysAcross - 1) * keyGap + 2 * sizes.margin());
     for (DisplayObject* key : _column->elements())
         key->setSize(sizes.button(), sizes.button());
+}
+
+void RyPopUpNumpadSkin::layOut(QSizeF size)
+{
+    // The keys keep their width, and stand in the middle of a box that a long title widens.
+    const Sizes sizes = this->sizes();
+    const qreal keysWidth = keysAcross * sizes.button() + (keysAcross - 1) * keyGap + 2 * sizes.margin();
+    innerGroup()->setWidth(std::max(keysWidth, titleWidth()));
+    KeysPopUpSkin::layOut(size);
 }
 
 } // namespace ry

@@ -11,6 +11,7 @@ public:
 
 protected:
     void applySizes(const Sizes& sizes) override;
+    void layOut(QSizeF size) override;
 
 private:
     VGroup* _column;
