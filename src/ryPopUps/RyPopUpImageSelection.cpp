@@ -3,6 +3,7 @@
 #include "CommonWorkers/ImageSize.h"
 #include "CommonWorkers/RyWorkerImageConverter.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryPlatform/device/CameraFeed.h"
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/device/FileBrowser.h"
 #include "ryPlatform/device/MediaEvent.h"
@@ -114,6 +115,8 @@ void RyPopUpImageSelection::openCameraDialog()
 {
     if (!uiController)
         return cancel();
+    // The default camera's own setting. The dialog's view then asks it for the capture size.
+    CameraFeed::setDefaultMode({.size = {640, 480}, .framesPerSecond = 30});
     auto* dialog = _cameraDialog.show<RyPopUpImageCamera>(*uiController, {}, [this] { cancel(); });
     _cameraDialog.beforeClose([this, dialog](const QString&) { takeSnapShot(dialog->snapShot()); });
     dialog->initControllers(dataController, uiController);

@@ -1,5 +1,6 @@
 #include "photos/Photos.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryPopUps/RyPopUpImage.h"
 #include "ryPopUps/RyPopUpImageCamera.h"
 #include "ryPopUps/RyPopUpImageSelection.h"
 #include "support/ScriptedDevice.h"
@@ -141,7 +142,8 @@ TEST_P(ImageSelection, WithoutACameraApplicationItsOwnDialogTakesTheSnapshot)
     };
     RyPopUpImageCamera* viewer = openCamera();
     ASSERT_TRUE(viewer);
-    EXPECT_EQ(viewer->camera->size(), QSizeF(816, 612));
+    // 30 font sizes wide where there is room; on a phone narrower, for the buttons' sake.
+    EXPECT_EQ(viewer->camera->size(), GetParam().width() > 1000 ? QSizeF(816, 612) : QSizeF(573, 430));
     shell.click(viewer->buttonCancel);
     EXPECT_EQ(answer, "cancel");
 
@@ -156,6 +158,33 @@ TEST_P(ImageSelection, WithoutACameraApplicationItsOwnDialogTakesTheSnapshot)
     shell.click(openCamera()->buttonClose);
     EXPECT_EQ(answer, "cancel");
     EXPECT_EQ(shell.errors(), QStringList{"ERROR_NO_CAMERA_PICTURE"});
+}
+
+TEST(CameraDialog, OnAPhoneItsButtonsAreAsLargeAsTheAnnotationDialogs)
+{
+    const auto heightOnStage = [](const DisplayObject* element) {
+        return element->mapToStage(QRectF({}, element->size())).height();
+    };
+    for (const int density : {int(Stage::authoringDensity), 320}) {
+        ScriptedDevice device;
+        Shell shell({480, 800}, density);
+        const XML structure("structure", {XML("label", "Left door"), XML("imageSize", "640x480")});
+        auto* annotation = shell.open<RyPopUpImage>(structure);
+        annotation->drawPanel->init(plainPicture(blue, {640, 480}), {});
+        ASSERT_TRUE(waitUntil([&] { return !annotation->drawPanel->imageSize().isEmpty(); }));
+        shell.settle();
+        const qreal annotationButton = heightOnStage(annotation->buttonCancel);
+        shell.ui.closeAllPopUps();
+
+        auto* dialog = shell.open<RyPopUpImageCamera>(structure);
+        feedWideFrame(*dialog->camera.get());
+        shell.settle();
+        shell.saveScreenshot(QStringLiteral("camera-480x800-%1").arg(density));
+        for (const DisplayObject* button : {dialog->buttonCancel.get(), dialog->buttonClose.get()})
+            EXPECT_GE(heightOnStage(button), annotationButton - 0.5) << density;
+        EXPECT_TRUE(
+            QRectF(0, 0, 480, 800).contains(dialog->innerGroup->mapToStage(QRectF({}, dialog->innerGroup->size()))));
+    }
 }
 
 } // namespace

@@ -48,6 +48,7 @@ RyCamera::~RyCamera() = default;
 void RyCamera::setSize(int width, int height)
 {
     _videoSize = QSize(width, height).expandedTo({0, 0});
+    CameraFeed::setDefaultMode({.size = _videoSize, .framesPerSecond = framesPerSecond});
     if (!_video) {
         _container->add<Rect>(With::fill(Fill{0x000000}));
         _video = _container->adopt(std::make_unique<VideoView>(*this));
@@ -81,7 +82,8 @@ void RyCamera::updateCapture()
         return;
 
     if (mustCapture)
-        _feed->start(_videoSize, framesPerSecond, [this] { _video->invalidateDrawing(); });
+        _feed->start(CameraFeed::defaultMode().size, CameraFeed::defaultMode().framesPerSecond,
+                     [this] { _video->invalidateDrawing(); });
     else
         _feed->stop();
     _video->invalidateDrawing();

@@ -17,7 +17,7 @@ public:
     ~RyCamera() override;
 
     /// Sets the capture size, not the component's: use `setWidth` and `setHeight` for that. A frame of another size is
-    /// scaled to cover it.
+    /// scaled to cover it. The default camera is asked for that size at 24 frames per second.
     void setSize(int width = 640, int height = 480);
     int videoWidth() const { return _videoSize.width(); }
     int videoHeight() const { return _videoSize.height(); }

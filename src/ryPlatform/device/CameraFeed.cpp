@@ -11,6 +11,8 @@
 namespace ry {
 namespace {
 
+CameraFeed::Mode chosenMode{.size = {640, 480}, .framesPerSecond = 24};
+
 QString libraryFolder()
 {
     Dl_info self{};
@@ -19,6 +21,16 @@ QString libraryFolder()
 }
 
 } // namespace
+
+CameraFeed::Mode CameraFeed::defaultMode()
+{
+    return chosenMode;
+}
+
+void CameraFeed::setDefaultMode(const Mode& mode)
+{
+    chosenMode = mode;
+}
 
 std::unique_ptr<CameraFeed> CameraFeed::create()
 {

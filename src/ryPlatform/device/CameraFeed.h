@@ -14,8 +14,18 @@ namespace ry {
 /// It is implemented in a plug-in beside the library, because loading Qt Multimedia would slow down every launch.
 class CameraFeed {
 public:
+    struct Mode {
+        QSize size;
+        int framesPerSecond;
+    };
+
     /// Loads the plug-in at the first call. Null, with a trace, when that fails.
     static std::unique_ptr<CameraFeed> create();
+
+    /// The capture mode that the default camera is asked for when a feed starts. Like a setting of the camera itself
+    /// it holds for every feed until it is set again.
+    static Mode defaultMode();
+    static void setDefaultMode(const Mode& mode);
 
     virtual ~CameraFeed() = default;
 

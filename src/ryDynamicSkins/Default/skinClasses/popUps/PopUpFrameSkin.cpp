@@ -16,6 +16,8 @@ namespace {
 constexpr qreal screenMargin = 8;
 /// In multiples of the font size: the room that a box plans with each way, however small the screen.
 constexpr qreal leastRoom = 17;
+/// The scale below which a button becomes hard to hit.
+constexpr qreal smallestScale = 0.75;
 constexpr qreal borderWidth = 1;
 constexpr qreal separatorWidth = 1;
 
@@ -113,6 +115,11 @@ QSizeF PopUpFrameSkin::roomForBody() const
     if (_options.scalesToFit && !room.isEmpty())
         room *= std::max(sizes().times(leastRoom) / std::min(room.width(), room.height()), 1.0);
     return (room - QSizeF(0, sizes().button())).expandedTo({0, 0});
+}
+
+qreal PopUpFrameSkin::widthForTaps(qreal beside) const
+{
+    return roomForBody().width() / smallestScale - beside;
 }
 
 void PopUpFrameSkin::createChildren()

@@ -60,6 +60,9 @@ protected:
     /// What is left of the skin for `body`, before any scaling. Where the screen is small for the font, it reckons with
     /// a box that will be scaled down.
     QSizeF roomForBody() const;
+    /// How wide content may be, with `beside` pixels of the box next to it, so that the box is not scaled down so far
+    /// that its buttons would be hard to hit. A phone screen is narrow for that, and the content gives way first.
+    qreal widthForTaps(qreal beside) const;
 
     /// How wide the box must be to show the title on one line, or the room for the box where that is less. The title
     /// widens a box of no set width by itself; a skin that sets one takes this into account.

@@ -5,6 +5,15 @@
 #include "ryToolkit/graphics/Rect.h"
 
 namespace ry {
+namespace {
+
+// In multiples of the font size.
+constexpr qreal widestPicture = 30;
+constexpr qreal narrowestPicture = 10;
+/// As the annotation dialog's around its photo. A box scaled down to three quarters still shows it on every side.
+constexpr qreal rimWidth = 2;
+
+} // namespace
 
 RyPopUpImageCameraSkin::RyPopUpImageCameraSkin()
     : PopUpFrameSkin({.titleButton = true})
@@ -21,13 +30,15 @@ void RyPopUpImageCameraSkin::applySizes(const Sizes& sizes)
 {
     _close->setHeight(sizes.button());
     _rim->setEdges(sizes.margin());
-    _camera->setEdges(sizes.margin() + 1);
+    _camera->setEdges(sizes.margin() + rimWidth);
 }
 
 void RyPopUpImageCameraSkin::layOut(QSizeF size)
 {
     _rim->setFill(styleOr(Style::titleSeparatorColor));
-    const qreal width = sizes().times(30);
+    // On a phone the picture gives way, so that the title bar and the accept bar keep their size.
+    const qreal rims = 2 * (sizes().margin() + rimWidth);
+    const qreal width = std::clamp(widthForTaps(rims), sizes().times(narrowestPicture), sizes().times(widestPicture));
     _camera->setWidth(width);
     _camera->setHeight(_camera->videoWidth() > 0 ? Length(width * _camera->videoHeight() / _camera->videoWidth())
                                                  : std::nullopt);

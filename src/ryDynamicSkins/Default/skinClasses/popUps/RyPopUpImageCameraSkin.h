@@ -6,7 +6,8 @@ namespace ry {
 
 class RyCamera;
 
-/// The live picture within a rim, over an accept button as wide as the box. A tap on the picture accepts too.
+/// The live picture within a rim, over an accept button as wide as the box. A tap on the picture accepts too. On a
+/// narrow screen the picture is made narrower, rather than the whole box smaller.
 class RyPopUpImageCameraSkin : public PopUpFrameSkin {
 public:
     RyPopUpImageCameraSkin();

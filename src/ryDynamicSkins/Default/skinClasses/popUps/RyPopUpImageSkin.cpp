@@ -10,7 +10,6 @@ namespace {
 
 constexpr qreal toolGap = 8;
 constexpr qreal frameWidth = 2;
-constexpr qreal smallestScale = 0.75;
 
 // The distances of the measuring box from the edges of the photo, as shares of the photo's width.
 constexpr qreal measureBoxSide = 0.15;
@@ -114,7 +113,7 @@ void RyPopUpImageSkin::layOut(QSizeF size)
 
     // On a phone the photo gives way, before the whole box is scaled so far down that the tools are hard to hit.
     const qreal beside = 2 * sizes().button() + 4 * sizes().margin();
-    _drawToolGroup->setMaxWidth(std::max(roomForBody().width() / smallestScale - beside, _drawToolGroup->minWidth()));
+    _drawToolGroup->setMaxWidth(std::max(widthForTaps(beside), _drawToolGroup->minWidth()));
     SkinFor::layOut(size);
 }
 
