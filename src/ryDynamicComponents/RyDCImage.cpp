@@ -13,11 +13,33 @@
 #include "ryPlatform/xml/XMLChange.h"
 #include "ryPopUps/RyPopUpImage.h"
 
+#include <QFileInfo>
+
 namespace ry {
 namespace {
 
 constexpr QLatin1String unreadableMessage("ERROR_LOADING_IMAGE");
 constexpr QLatin1String unconvertedMessage("ERROR_CONVERTING_IMAGE");
+constexpr QLatin1String missingFileMessage("ERROR_IMAGE_FILE_MISSING");
+constexpr QLatin1String unreadableFileMessage("ERROR_IMAGE_FILE_UNREADABLE");
+constexpr QLatin1String badSizeMessage("ERROR_IMAGE_SIZE");
+
+} // namespace
+
+std::optional<RyDCImage::Complaint> RyDCImage::problemWithFile(const QString& url)
+{
+    const Result<QString> path = storage::resolve(url);
+    if (!path)
+        return std::nullopt;
+    const QFileInfo file(*path);
+    if (!file.exists())
+        return Complaint{missingFileMessage, "There is no file " + *path};
+    if (!file.isFile() || !file.isReadable())
+        return Complaint{unreadableFileMessage, "Cannot read " + *path};
+    return std::nullopt;
+}
+
+namespace {
 
 /// A request takes its URL as a dynamic string. The name of a file must come through that as it is.
 QString requestURL(const QString& url)
@@ -158,6 +180,7 @@ void RyDCImage::followBinding()
     leaveHandedPictureToNode();
     _boundNode = dataXML();
     _undecodableURL.clear();
+    _lostPicture = {};
 }
 
 // Loading
@@ -195,7 +218,11 @@ void RyDCImage::request(Version version)
     constexpr bool resetsTimeout = false;
     auto request = std::make_unique<ServerRequest>(requestURL(urlOf(version)), dataController(), uiController(),
                                                    autoRequest, resetsTimeout);
-    if (request->currentURL().isEmpty() || !enter(State::loading))
+    if (request->currentURL().isEmpty())
+        return repeatLostPicture();
+    if (const std::optional<Complaint> problem = problemWithFile(request->currentURL()))
+        return fail(problem->message, problem->reason);
+    if (!enter(State::loading))
         return;
 
     _request = std::move(request);
@@ -238,6 +265,7 @@ void RyDCImage::decoded(const Status& outcome)
         _undecodableURL = urlOf(_shown);
         fail(unreadableMessage, outcome.error());
     } else if (saveCurrentURL()) {
+        _lostPicture = {};
         enter(State::normal);
     }
 }
@@ -246,6 +274,8 @@ void RyDCImage::decoded(const Status& outcome)
 
 void RyDCImage::convert(Version version, const QByteArray& picture, const QString& size)
 {
+    if (const Result<QSize> valid = parseImageSize(size); !valid)
+        return fail(badSizeMessage, valid.error());
     const bool isRaw = version == Version::Edited;
     const ImageCopies copies(storagePath());
     const Result<ImageCopies::File> target = isRaw ? copies.nextEdited() : copies.local();
@@ -362,6 +392,7 @@ void RyDCImage::setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture)
         return;
     followBinding();
     takeHandedPicture();
+    _lostPicture = {};
     _handedPicture = std::move(picture);
     if (!_handedPicture->file().isEmpty())
         return mediaPromiseImageReady();
@@ -375,7 +406,17 @@ void RyDCImage::handedOver(const Status& outcome)
     if (outcome)
         return mediaPromiseImageReady();
     takeHandedPicture();
-    fail(unconvertedMessage, outcome.error());
+    // The record converts to the size that the field's owner gave it, and that is most likely the field's own.
+    const Result<QSize> size = parseImageSize(_imageSize);
+    _lostPicture = {size ? unconvertedMessage : badSizeMessage, outcome.error()};
+    fail(_lostPicture.message, _lostPicture.reason);
+}
+
+void RyDCImage::repeatLostPicture()
+{
+    // The picture has gone with its record, and the user must hear of that again rather than see an empty field.
+    if (!_lostPicture.message.isEmpty())
+        fail(_lostPicture.message, "Still lost: " + _lostPicture.reason);
 }
 
 void RyDCImage::mediaPromiseImageReady()

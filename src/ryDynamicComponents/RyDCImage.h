@@ -64,6 +64,15 @@ protected:
 private:
     enum class Version { Source, Local, Edited };
 
+    struct Complaint {
+        QLatin1String message; ///< A key of the translation.
+        QString reason; ///< For the trace.
+    };
+
+    /// Why the file that a URL names cannot be read; none where it can, or where the URL names no file of this device.
+    /// A request would report that as a lost connection, or in words of its own.
+    static std::optional<Complaint> problemWithFile(const QString& url);
+
     // Those that return a bool give false when a listener has destroyed or deleted the field.
     bool enter(State state);
     bool clear();
@@ -89,6 +98,7 @@ private:
     void rendered(const Status& outcome);
 
     void handedOver(const Status& outcome);
+    void repeatLostPicture();
     std::shared_ptr<MediaPromiseImage> takeHandedPicture();
     void leaveHandedPictureToNode();
 
@@ -105,6 +115,7 @@ private:
 
     XML _boundNode; ///< Lags behind `dataXML` until `followBinding` has dealt with a new `init`.
     QString _undecodableURL; ///< A copy that the next load passes over.
+    Complaint _lostPicture; ///< A handed picture that failed before it was stored, until a picture shows.
     QByteArray _localCopy; ///< As last read.
     Version _shown = Version::Local;
 

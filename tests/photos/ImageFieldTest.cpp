@@ -24,12 +24,14 @@ std::shared_ptr<MediaPromiseImage> pictureFile(const QString& name, const QByteA
 
 class ImageField : public testing::Test {
 protected:
-    void addField(const QString& rootURL, const QString& storagePath = "storage:/job/door")
+    void addField(const QString& rootURL, const QString& storagePath = "storage:/job/door",
+                  const QString& imageSize = "640x480")
     {
         photo = DImage(shell->node("door"));
         if (!rootURL.isEmpty())
             photo.setRootURL(rootURL);
-        const XML structure("door", {XML("label", "Left door"), XML("imageStoragePath", storagePath)});
+        const XML structure(
+            "door", {XML("label", "Left door"), XML("imageStoragePath", storagePath), XML("imageSize", imageSize)});
         field = shell->addField<RyDCImage>(photo.xml(), structure.with("editable", "true"), With::height(480));
     }
 
@@ -226,6 +228,55 @@ TEST_F(ImageField, WhatCannotBeShownOrStoredEndsInRefreshWithAMessageAndNamesNoF
     }
     shell->ui.closeAllPopUps();
     shell->saveScreenshot("image-field-failed");
+}
+
+TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
+{
+    const QString missing = storage::path("DCIM/IMG_0001.JPG");
+    const QString folder = QFileInfo(storeFile("DCIM/IMG_0002.JPG/inside", "")).path();
+    for (const auto& [rootURL, imageSize, isOnline, message, traced] : {
+             std::tuple{missing, "640x480", false, "ERROR_IMAGE_FILE_MISSING", missing},
+             std::tuple{missing, "640x480", true, "ERROR_IMAGE_FILE_MISSING", missing},
+             std::tuple{folder, "640x480", true, "ERROR_IMAGE_FILE_UNREADABLE", folder},
+             std::tuple{storage::path("source.png"), "640*480", true, "ERROR_IMAGE_SIZE", QString("640*480")},
+         }) {
+        shell.emplace();
+        shell->data.dataLayer()
+            .ensureChild("resources")
+            .setChildText("internetConnection", isOnline ? "true" : "false");
+        storeFile("source.png", plainPicture(blue));
+        const TraceLog traces;
+        addField(rootURL, "storage:/job/door", imageSize);
+        EXPECT_EQ(outcomeOf(field), State::refresh);
+        EXPECT_EQ(shell->errors(), QStringList{message}) << rootURL.toStdString();
+        EXPECT_TRUE(traces.contains(traced)) << traces.lines().join('\n').toStdString();
+
+        // A retry that fails again says so again.
+        EXPECT_EQ(retry(), State::refresh);
+        EXPECT_EQ(shell->errors(), QStringList({message, message}));
+    }
+}
+
+TEST_F(ImageField, APictureThatWasLostBeforeItWasStoredLeavesTheFieldInvalidUntilOneIs)
+{
+    // An item that cannot be read, and one that does not decode.
+    for (const std::optional<QByteArray>& item :
+         {std::optional<QByteArray>(), std::optional<QByteArray>("no picture")}) {
+        shell.emplace();
+        addField({});
+        field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(item)));
+        EXPECT_EQ(outcomeOf(field), State::refresh);
+        for (const int failures : {1, 2, 3}) {
+            EXPECT_FALSE(field->valid());
+            EXPECT_EQ(shell->errors(), QStringList(failures, "ERROR_CONVERTING_IMAGE"));
+            if (failures < 3) {
+                EXPECT_EQ(retry(), State::refresh);
+            }
+        }
+    }
+    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(green))));
+    EXPECT_EQ(outcomeOf(field), State::normal);
+    EXPECT_TRUE(field->valid());
 }
 
 TEST_F(ImageField, AFailedEditKeepsTheFormerCopyAndIsRenderedOnRetry)

@@ -53,6 +53,9 @@
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>Dieses Modul ist doppelt definiert:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>Das Bild konnte nicht geladen werden.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>Das Bild konnte nicht gespeichert werden. Vielleicht ist es beschädigt oder der Speicher voll.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>Die Datei des Bildes ist nicht mehr vorhanden.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>Die Datei des Bildes kann nicht gelesen werden.</translation></message>
+    <message><source>ERROR_IMAGE_SIZE</source><translation>Das Formular gibt dem Bild keine gültige Größe, daher kann es nicht gespeichert werden.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>

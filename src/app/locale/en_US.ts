@@ -53,6 +53,9 @@
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>This module is defined twice:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>The picture could not be loaded.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>The picture could not be saved. It may be damaged, or the storage may be full.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>The picture's file no longer exists.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>The picture's file cannot be read.</translation></message>
+    <message><source>ERROR_IMAGE_SIZE</source><translation>The form gives the picture no valid size, so it cannot be saved.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
