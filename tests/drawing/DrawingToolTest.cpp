@@ -81,8 +81,10 @@ TEST_P(DrawingTool, FourTapsMakeAnAreaUnlessItIsCancelledHalfWay)
 {
     const Points corners{{100, 100}, {300, 120}, {280, 300}, {120, 260}};
     arm("square");
-    for (const QPointF corner : corners)
+    for (const QPointF corner : corners) {
+        EXPECT_EQ(ui.pixel(onPhoto({200, 200})), grey) << "filled before its fourth corner";
         ui.click(onPhoto(corner));
+    }
     EXPECT_EQ(ui.pixel(onPhoto({200, 200})), red);
 
     arm("square");
@@ -169,6 +171,53 @@ TEST(DrawingToolOffScreen, RendersRescaledShapesOverTheBrightenedPhotoAnyNumberO
     EXPECT_EQ(pixel(600, 200), 0xffff0000);
     EXPECT_EQ(pixel(400, 200), 0xff4b4b4b);
     EXPECT_EQ(pixel(615, 315), 0xff4b4b4b) << "where a handle would be";
+}
+
+/// The photo with a drawing rendered over it.
+QImage rendered(const QList<DrawData::Form>& forms)
+{
+    RyDrawingTool tool;
+    EventLog log(tool, Event::COMPLETE);
+    tool.init(photo(), DrawData{forms, {640, 480}, DrawData::neutralBrightness}.toString());
+    tool.createEditedBitmap();
+    EXPECT_TRUE(waitUntil([&] { return !log.names().isEmpty(); }));
+    QImage picture(640, 480, QImage::Format_ARGB32);
+    qFromBigEndian<QRgb>(tool.data().constData(), 640 * 480, picture.bits());
+    return picture;
+}
+
+TEST(DrawingToolOffScreen, ShapesKeepTheirRulesOfSize)
+{
+    const auto isRed = [](QRgb color) { return qRed(color) > 200 && qGreen(color) < 60; };
+    // Each shape is stroked 4 wide; the points say where the stroke must be and where it must not.
+    for (const auto& [rule, form, stroked, bare] : {
+             std::tuple{"A circle's radius is at least 15", DrawData::Form{"circle", red, 4, {{300, 240}, {305, 240}}},
+                        Points{{315, 240}, {300, 225}}, Points{{305, 240}, {310, 240}}},
+             std::tuple{"A circle's radius above 15 is its own",
+                        DrawData::Form{"circle", red, 4, {{300, 240}, {340, 240}}}, Points{{340, 240}, {300, 200}},
+                        Points{{315, 240}}},
+             std::tuple{"A rectangle 25 wide is a 20x20 square towards its second corner",
+                        DrawData::Form{"rect", red, 4, {{200, 300}, {175, 100}}}, Points{{190, 280}, {180, 290}},
+                        Points{{190, 100}, {175, 200}}},
+             std::tuple{"A rectangle 26 wide is drawn as it is",
+                        DrawData::Form{"rect", red, 4, {{200, 300}, {226, 100}}}, Points{{213, 100}, {226, 200}},
+                        Points{{220, 290}}},
+         }) {
+        const QImage picture = rendered({form});
+        for (const QPointF point : stroked)
+            EXPECT_TRUE(isRed(picture.pixel(point.toPoint()))) << rule << " at " << point.x() << ", " << point.y();
+        for (const QPointF point : bare)
+            EXPECT_FALSE(isRed(picture.pixel(point.toPoint()))) << rule << " at " << point.x() << ", " << point.y();
+    }
+}
+
+TEST(DrawingToolOffScreen, AMeasuringLineDrawnEitherWayReadsTheSame)
+{
+    const Points leftToRight{{100, 300}, {500, 200}};
+    const Points rightToLeft{leftToRight[1], leftToRight[0]};
+    const QImage forwards = rendered({{"measure", red, 20, leftToRight, "25 cm"}});
+    EXPECT_NE(rendered({{"measure", red, 20, leftToRight, "99 mm"}}), forwards) << "The label must show.";
+    EXPECT_EQ(rendered({{"measure", red, 20, rightToLeft, "25 cm"}}), forwards);
 }
 
 TEST(DrawingToolOffScreen, ReportsAPhotoThatDoesNotDecode)

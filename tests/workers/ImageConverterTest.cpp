@@ -10,15 +10,16 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace ry::test {
 namespace {
 
-QByteArray encoded(const QImage& picture, const char* format = "jpeg")
+QByteArray encoded(const QImage& picture, const char* format = "jpeg", int quality = 90)
 {
     QBuffer buffer;
-    picture.save(&buffer, format, 90);
+    picture.save(&buffer, format, quality);
     return buffer.data();
 }
 
@@ -112,6 +113,23 @@ TEST_P(ImageConverter, RawPixelsAreReadAlphaFirstAndTakenAsOpaque)
                             + (run("ff0000ff", 32) + run("00ffff00", 32)).repeated(16);
     EXPECT_EQ(convert(pixels, "64x32", true), "64x32 RGBY");
     EXPECT_THAT(convert(pixels.chopped(1), "64x32", true), Mentions("do not fill 64x32"));
+}
+
+TEST_P(ImageConverter, EncodesAtQuality90)
+{
+    // Noise, whose encoding differs with every step of the quality.
+    QImage picture(64, 48, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, 0xff000000 | noise.bounded(0x1000000));
+    }
+    QByteArray pixels(picture.sizeInBytes(), Qt::Uninitialized);
+    qToBigEndian<QRgb>(picture.constBits(), picture.width() * picture.height(), pixels.data());
+    ASSERT_EQ(runJob(Workers::imageConverter, {pixels, "64x48", true, target}), "complete");
+    const QByteArray written = *files::read(target);
+    EXPECT_TRUE(written == encoded(picture, "jpeg", 90));
+    EXPECT_FALSE(written == encoded(picture, "jpeg", 89)) << "The comparison must tell the qualities apart.";
 }
 
 TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
