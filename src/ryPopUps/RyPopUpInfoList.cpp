@@ -35,6 +35,9 @@ void RyPopUpInfoList::addLine(const XML& entry)
         return;
     if (entry.text() == "null")
         entry.setText({});
+    // A date line translates its value anyway.
+    if (entry.flag("translation"))
+        line->setValueTranslation(true);
     line->init(dataController, uiController, entry,
                XML("structure", {XML("label", entry.attribute("label")).with("translation", "true")})
                    .with("editable", "false")

@@ -35,6 +35,8 @@ constexpr auto richTable = R"(
             <order.due timeVisible="true" dayVisible="true">TIME</order.due>
             <note>Note</note>
             <missing>Missing</missing>
+            <answer translation="true">Answer</answer>
+            <plate translation="false">Plate</plate>
         </infoData>
         <listColors attribute="state"><late>0xffcccc</late><done>listColorInfo</done></listColors>
     </list>)";
@@ -247,7 +249,8 @@ TEST_F(DataListField, AConfirmedCallAppearsInTheNodeForAMoment)
         const auto& line = dynamic_cast<RyDCInput&>(*element);
         lines << line.itemLabel->text() + '=' + line.itemValue->text();
     }
-    EXPECT_EQ(lines, (QStringList{"Name=Ada Berg", "Time=05.03.2030 14:30", "Note=", "Missing="}));
+    EXPECT_EQ(lines, (QStringList{"Name=Ada Berg", "Time=05.03.2030 14:30", "Note=", "Missing=", "Answer=Yes",
+                                  "Plate=<b>A</b>"}));
     shell.saveScreenshot("information");
 
     shell.tap(information->buttonCall);
@@ -275,7 +278,7 @@ TEST_F(DataListField, TheCallIsForTheRowThatWasAskedAboutEvenIfBlockedOrReplaced
     EXPECT_EQ(history.take(), (QStringList{"2,C", ""}));
 
     shell.tap(infoButtonOf(row(1)));
-    EXPECT_EQ(shell.front<RyPopUpInfoList>()->listGroup->numElements(), 4);
+    EXPECT_EQ(shell.front<RyPopUpInfoList>()->listGroup->numElements(), 6);
     shell.tap(shell.front<RyPopUpInfoList>()->buttonCall);
     list->destroy();
     EXPECT_FALSE(shell.front());
