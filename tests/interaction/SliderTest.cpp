@@ -1,6 +1,8 @@
 #include "ryComponents/scrolling/RyScroller.h"
 #include "ryComponents/sliders/RyHSlider.h"
 #include "ryComponents/sliders/RyVSlider.h"
+#include "ryDynamicSkins/Default/skinClasses/sliders/RySliderThumbSkin.h"
+#include "ryDynamicSkins/Default/skinClasses/sliders/RySliderTrackSkin.h"
 #include "ryToolkit/controls/DataRenderer.h"
 #include "support/UI.h"
 
@@ -85,6 +87,21 @@ TEST(Slider, AVerticalOneRisesUpwardsAndKeepsItsDragFromAScroller)
     slider->setEnabled(false);
     ui.click({slider, {16, 200}});
     EXPECT_EQ(slider->value(), 9);
+}
+
+TEST(Slider, AThemeReplacesTheSkinsOfTrackAndThumbByName)
+{
+    class OtherTrackSkin : public RySliderTrackSkin {};
+    class OtherThumbSkin : public RySliderThumbSkin {};
+
+    UI ui;
+    ui.theme.skins["RySliderTrackSkin"] = Class<Skin>::of<OtherTrackSkin>();
+    ui.theme.skins["RySliderThumbSkin"] = Class<Skin>::of<OtherThumbSkin>();
+    const Slider* sliders[] = {ui.add<RyHSlider>(), ui.add<RyVSlider>()};
+    for (const Slider* slider : sliders) {
+        EXPECT_TRUE(dynamic_cast<OtherTrackSkin*>(slider->track->skin()));
+        EXPECT_TRUE(dynamic_cast<OtherThumbSkin*>(slider->thumb->skin()));
+    }
 }
 
 } // namespace ry::test

@@ -1,7 +1,7 @@
 #include "ryDynamicSkins/Default/skinClasses/sliders/SliderSkin.h"
 
 #include "ryComponents/scrolling/RyButtonScroller.h"
-#include "ryDynamicSkins/Default/skinClasses/sliders/RySliderTrackSkin.h"
+#include "ryComponents/theming/Themed.h"
 #include "ryToolkit/layout/Geometry.h"
 
 namespace ry {
@@ -12,6 +12,12 @@ constexpr qreal minimumWidth = 11;
 constexpr qreal preferredLength = 160;
 constexpr qreal thumbDiameter = 32;
 
+/// A plain button whose skin the theme names, so that a downloaded theme can replace it.
+class Track : public Themed<Button> {
+public:
+    Track() { useSkin("RySliderTrackSkin"); }
+};
+
 } // namespace
 
 SliderSkin::SliderSkin(Axis axis)
@@ -21,8 +27,7 @@ SliderSkin::SliderSkin(Axis axis)
     setMinWidth(minimumWidth);
 
     const QSizeF trackSize = geometry::oriented<QSizeF>(axis, preferredLength, thumbDiameter);
-    add<Button>("track", With::edges(0), With::size(trackSize.width(), trackSize.height()),
-                Style::skinClass(Class<Skin>::of<RySliderTrackSkin>()));
+    add<Track>("track", With::edges(0), With::size(trackSize.width(), trackSize.height()));
     // Out of the layout, the thumb adds nothing to the measured size wherever it stands.
     _thumb = add<RyButtonScroller>("thumb", With::size(thumbDiameter, thumbDiameter), With::includeInLayout(false),
                                    Style::dynamicColor(""));
