@@ -128,6 +128,15 @@ TEST_F(Buttons, TheRoundSkinCentresItsCircleAndTheCheckBoxTicksOnlyWhileToggled)
 {
     auto* round = ui.add<RyButton>(With::y(100), With::size(40, 30), Style::dynamicSkin("RyButtonRoundSkin"));
     EXPECT_EQ(round->findElement("bg")->layoutBounds(), QRectF(6.5, 1.5, 27, 27));
+    auto* labelled = ui.add<RyButton>(With::y(200), With::size(200, 40), Style::dynamicSkin("RyButtonRoundSkin"),
+                                      Style::dynamicIcon("UI_OK"));
+    labelled->setLabel("OK");
+    ui.settle();
+    const QSizeF icon = labelled->buttonIcon->layoutBounds().size();
+    ASSERT_LT(icon.width(), icon.height()) << "Beside a label the icon is narrower than the button is high.";
+    const qreal diameter = icon.width() - 3;
+    EXPECT_EQ(labelled->findElement("bg")->layoutBounds(),
+              QRectF(100 - diameter / 2, 20 - diameter / 2, diameter, diameter));
 
     RyButton* box = addButton(Style::dynamicSkin("RyButtonCheckBoxSkin"));
     box->setToggle(true);

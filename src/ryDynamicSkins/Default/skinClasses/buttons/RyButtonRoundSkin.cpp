@@ -24,7 +24,9 @@ RyButtonRoundSkin::RyButtonRoundSkin()
 void RyButtonRoundSkin::layOut(QSizeF size)
 {
     ButtonSkinBase::layOut(size);
-    const qreal diameter = std::max(0.0, std::min(size.width(), size.height()) - circleInset);
+    // The circle is the icon's backdrop: beside a label the icon is small, and so is the circle.
+    const QSizeF icon = _icon->layoutBounds().size();
+    const qreal diameter = std::max(0.0, std::min(icon.width(), icon.height()) - circleInset);
     _circle->setLayoutBounds({(size.width() - diameter) / 2, (size.height() - diameter) / 2, diameter, diameter});
 }
 
