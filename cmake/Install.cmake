@@ -14,6 +14,6 @@ install(DIRECTORY src/ DESTINATION ${headers} FILES_MATCHING PATTERN *.h)
 
 write_basic_package_version_file(QelvoConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(EXPORT QelvoTargets NAMESPACE Qelvo:: DESTINATION ${config})
-install(FILES cmake/QelvoConfig.cmake cmake/QelvoPackage.cmake cmake/LanguagePacks.cmake
+install(FILES cmake/QelvoConfig.cmake cmake/QelvoPackage.cmake cmake/QelvoCheckEntry.cmake cmake/LanguagePacks.cmake
     ${PROJECT_BINARY_DIR}/QelvoConfigVersion.cmake DESTINATION ${config})
 install(DIRECTORY ${QELVO_TEXTS_DIR} DESTINATION ${config})

@@ -3,6 +3,7 @@
 
 include_guard(GLOBAL)
 find_program(QELVO_OPENSSL openssl REQUIRED)
+set_property(GLOBAL PROPERTY QELVO_CHECK_ENTRY ${CMAKE_CURRENT_LIST_DIR}/QelvoCheckEntry.cmake)
 
 # qelvo_generate_key_pair(<stem>)
 #
@@ -22,7 +23,8 @@ endfunction()
 # qelvo_add_package(<name> SOURCES <file>... [OUTPUT <file>] [KEY <file>])
 #
 # Adds the target <name>, which builds the sources into a library, signs it and packs both. One of the sources defines
-# the function of "ryPlatform/classes/PackageEntry.h". Resources and further libraries go on the target <name>_library.
+# the function of "ryPlatform/classes/PackageEntry.h", and the build fails when the library does not export it under its
+# C name. Resources and further libraries go on the target <name>_library.
 #
 #   OUTPUT  the package; <name>.qpkg in the current build folder by default. The property QELVO_PACKAGE_FILE of the
 #           target holds its full path.
@@ -54,12 +56,14 @@ function(qelvo_add_package name)
     set_target_properties(${name}_library PROPERTIES
         PREFIX "" OUTPUT_NAME library SUFFIX .so LIBRARY_OUTPUT_DIRECTORY $<1:${contents}> SKIP_BUILD_RPATH ON)
 
+    get_property(check_entry GLOBAL PROPERTY QELVO_CHECK_ENTRY)
     add_custom_command(OUTPUT ${arg_OUTPUT}
+        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=library.so -DPACKAGE=${name} -P ${check_entry}
         COMMAND ${QELVO_OPENSSL} pkeyutl -sign -rawin -inkey ${arg_KEY} -in library.so -out library.sig
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_folder}
         COMMAND ${CMAKE_COMMAND} -E tar cf ${arg_OUTPUT} --format=zip library.so library.sig
         WORKING_DIRECTORY ${contents}
-        DEPENDS ${name}_library ${arg_KEY}
+        DEPENDS ${name}_library ${arg_KEY} ${check_entry}
         COMMENT "Signing and packing ${name}"
         VERBATIM)
     add_custom_target(${name} ALL DEPENDS ${arg_OUTPUT})

@@ -3,6 +3,7 @@
 #include "ryPlatform/files/Storage.h"
 #include "support/Shell.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,7 +15,18 @@ bool cmake(const QStringList& arguments)
     return QProcess::execute(QELVO_CMAKE, arguments) == 0;
 }
 
-TEST(InstalledLibrary, BuildsAModuleThatTheShellRuns)
+/// What a build says when it fails; empty when it succeeds.
+QString failedBuild(const QString& build)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QELVO_CMAKE, {"--build", build});
+    process.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(process.readAll());
+    return process.exitCode() == 0 ? QString() : output;
+}
+
+TEST(InstalledLibrary, BuildsAModuleThatTheShellRunsAndRefusesOneWithoutItsEntryPoint)
 {
     const QTemporaryDir folder;
     const QString prefix = folder.filePath("prefix");
@@ -40,6 +52,21 @@ TEST(InstalledLibrary, BuildsAModuleThatTheShellRuns)
     shell.type("AB 123");
     shell.key(Qt::Key_Return);
     EXPECT_EQ(shell.data.dataLayer().child("notes").child("plate").text(), "AB 123");
+
+    // Without the package header the entry point gets a C++ name, and the build says what to include.
+    const QString project = folder.filePath("entryless");
+    ASSERT_TRUE(
+        files::replace(project + "/CMakeLists.txt", *files::read(QELVO_SOURCE_DIR "/examples/notes/CMakeLists.txt")));
+    ASSERT_TRUE(files::replace(project + "/Notes.cpp", R"(
+        #include "ryPlatform/classes/ClassRegistry.h"
+        void qelvoRegisterClasses(ry::ClassRegistry& registry);
+        void qelvoRegisterClasses(ry::ClassRegistry&) {})"));
+    const QString entryless = folder.filePath("entryless-build");
+    ASSERT_TRUE(cmake({"-S", project, "-B", entryless, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix,
+                       "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key"}));
+    const QString report = failedBuild(entryless);
+    EXPECT_TRUE(report.contains("Include \"ryPlatform/classes/PackageEntry.h\"")) << report.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(entryless + "/Qelvo_Module_Notes.qpkg"));
 }
 
 } // namespace
