@@ -9,6 +9,9 @@ namespace ry {
 /// Why something failed, in words fit for a trace or the error dialog.
 struct Failure {
     QString text;
+    /// What fixes it, for a line of the error dialog: a translation key and the words that complete it, such as
+    /// "PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h". Empty where the text says all there is.
+    QString remedy = {};
 };
 
 /// A value, or the failure that prevented it.

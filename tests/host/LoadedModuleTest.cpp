@@ -1,5 +1,6 @@
 #include "host/form/FormModule.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryPlatform/Settings.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 #include "ryPopUps/RyPopUpKeyboard.h"
@@ -205,25 +206,47 @@ TEST_P(LoadedModule, CanRemoveItselfFromItsOwnHooksAndListeners)
     }
 }
 
-TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedAndLoadsTheOthers)
+TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthers)
 {
+    const TraceLog traces;
     Shell shell;
     install("Form", "modules/Qelvo_Module_Form.qpkg");
     install("Form", "modules/Qelvo_Module_Classless.qpkg");
     install("Foreign", "modules/Qelvo_Module_Foreign.qpkg");
+    install("Entryless", "modules/Qelvo_Module_Entryless.qpkg");
     ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Corrupt.qpkg"), "PK and no more"));
 
-    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless"};
+    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless", "Entryless"};
     for (const QString& id : broken)
         shell.structure.addModule(XML(id.toLower()).with("moduleID", id));
     shell.structure.addModule(XML("good").with("moduleID", "Form"));
     shell.structure.addModule(XML("good").with("moduleID", "Missing"));
-    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 10; }));
     ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView("good")->loading(); }));
 
-    EXPECT_THAT(shell.errors(), UnorderedElementsAre("ERROR_LOADING_MODULE missing", "ERROR_LOADING_MODULE corrupt",
-                                                     "ERROR_LOADING_MODULE foreign", "ERROR_LOADING_MODULE classless",
-                                                     "ERROR_MODULE_DEFINED_TWICE good"));
+    // Each remedy follows its module's line.
+    QStringList errors = shell.errors();
+    QStringList reports;
+    while (!errors.isEmpty()) {
+        const QString line = errors.takeFirst();
+        const bool remedyFollows = line != "ERROR_LOADING_MODULE corrupt" && !line.startsWith("ERROR_MODULE_DEFINED");
+        reports << (remedyFollows && !errors.isEmpty() ? line + " / " + errors.takeFirst() : line);
+    }
+    EXPECT_THAT(reports,
+                UnorderedElementsAre(
+                    "ERROR_LOADING_MODULE missing / MODULE_PACKAGE_MISSING Qelvo_Module_Missing.qpkg",
+                    "ERROR_LOADING_MODULE corrupt",
+                    "ERROR_LOADING_MODULE foreign / PACKAGE_NOT_SIGNED_FOR publisher.pem",
+                    "ERROR_LOADING_MODULE classless / MODULE_WITHOUT_CLASSES ryModules.Classless::ClasslessView "
+                    "ryModules.Classless::ClasslessController",
+                    "ERROR_LOADING_MODULE entryless / PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h",
+                    "ERROR_MODULE_DEFINED_TWICE good"));
+    // The trace says the same at length.
+    for (const QString& remedy : {QStringLiteral("prefix=\"Qelvo_Module_\" and fileType=\".qpkg\""),
+                                  "for the key in " + settings::publisherKey(),
+                                  QStringLiteral("RyModule::registerClasses<ClasslessView, ClasslessController>"),
+                                  QStringLiteral("include ryPlatform/classes/PackageEntry.h")})
+        EXPECT_TRUE(traces.contains(remedy)) << remedy.toStdString();
     for (const QString& id : broken) {
         EXPECT_FALSE(shell.structure.getModuleView(id.toLower())->loadingIndicator()->visible());
         EXPECT_EQ(shell.data.dataLayer().child(id.toLower()).child("moduleFlags").child("valid").text(), "false");

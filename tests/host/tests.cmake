@@ -13,3 +13,19 @@ endforeach()
 add_dependencies(test_host qelvo)
 set_property(SOURCE host/LoadedModuleTest.cpp PROPERTY
     COMPILE_DEFINITIONS QELVO_PACKAGES="${packages}" QELVO_PROGRAM="$<TARGET_FILE:qelvo>")
+
+# A signed package whose library lacks the entry point under its C name, which qelvo_add_package refuses to build.
+set(entryless ${CMAKE_CURRENT_BINARY_DIR}/entryless)
+add_library(module_Entryless_library MODULE host/form/Entryless.cpp)
+target_include_directories(module_Entryless_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(module_Entryless_library PRIVATE Qelvo)
+set_target_properties(module_Entryless_library PROPERTIES
+    PREFIX "" OUTPUT_NAME library SUFFIX .so LIBRARY_OUTPUT_DIRECTORY $<1:${entryless}>)
+add_custom_command(OUTPUT ${packages}/Entryless.qpkg
+    COMMAND ${QELVO_OPENSSL} pkeyutl -sign -rawin -inkey ${QELVO_SIGNING_KEY} -in library.so -out library.sig
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${packages}/Entryless.qpkg --format=zip library.so library.sig
+    WORKING_DIRECTORY ${entryless}
+    DEPENDS module_Entryless_library
+    VERBATIM)
+add_custom_target(module_Entryless DEPENDS ${packages}/Entryless.qpkg)
+add_dependencies(test_host module_Entryless)

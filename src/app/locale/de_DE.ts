@@ -59,6 +59,10 @@
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
+    <message><source>MODULE_PACKAGE_MISSING</source><translation>Tragen Sie es in der Kategorie modules der Struktur ein, damit es ankommt als</translation></message>
+    <message><source>MODULE_WITHOUT_CLASSES</source><translation>Sein Paket registriert nicht:</translation></message>
+    <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Seine Signatur passt nicht zum Schlüssel</translation></message>
+    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Seine Bibliothek exportiert kein qelvoRegisterClasses; es fehlt #include</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Mit dem Server verbinden</translation></message>

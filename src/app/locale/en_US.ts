@@ -59,6 +59,10 @@
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
+    <message><source>MODULE_PACKAGE_MISSING</source><translation>List it in the category modules of the structure, so that it arrives as</translation></message>
+    <message><source>MODULE_WITHOUT_CLASSES</source><translation>Its package does not register:</translation></message>
+    <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Its signature does not match the key</translation></message>
+    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Its library exports no qelvoRegisterClasses; it lacks #include</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Connect to the server</translation></message>

@@ -12,14 +12,42 @@
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 
+#include <QFileInfo>
+
 namespace ry {
 
 namespace {
 
+const QString packagePrefix = QStringLiteral("Qelvo_Module_");
+
 /// The identifier comes from the server, so it must not lead out of the folder.
 Result<QString> packagePath(const QString& moduleID)
 {
-    return files::resolveInside(storage::path("modules"), "Qelvo_Module_" + moduleID + package::suffix);
+    return files::resolveInside(storage::path("modules"), packagePrefix + moduleID + package::suffix);
+}
+
+/// A package that never arrived was most often listed under another name, or not at all.
+Failure missingPackage(const QString& path, const QString& moduleID)
+{
+    return {QStringLiteral("There is no package %1: list %2 as a resource of the structure's category modules, which "
+                           "needs prefix=\"%3\" and fileType=\"%4\"")
+                .arg(path, moduleID, packagePrefix, package::suffix),
+            QStringLiteral("MODULE_PACKAGE_MISSING ") + packagePrefix + moduleID + package::suffix};
+}
+
+/// Names what the package should have registered and did not.
+Failure missingClasses(const ClassRegistry& classes, const QString& moduleID)
+{
+    QStringList missing;
+    if (const QString view = RyModule::viewClassName(moduleID); !classes.find<RyModuleView>(view))
+        missing << view;
+    if (const QString controller = RyModule::controllerClassName(moduleID);
+        !classes.find<RyModuleController>(controller))
+        missing << controller;
+    return {QStringLiteral("The package does not register %1: its qelvoRegisterClasses calls "
+                           "RyModule::registerClasses<%2View, %2Controller>(registry, \"%2\")")
+                .arg(missing.join(QStringLiteral(" or ")), moduleID),
+            QStringLiteral("MODULE_WITHOUT_CLASSES ") + missing.join(u' ')};
 }
 
 } // namespace
@@ -46,13 +74,15 @@ void ModuleLoaderController::load(StructureController& modules, UIController& ui
 
     const Result<QString> path = packagePath(moduleID());
     if (!path) {
-        fail(path.error());
+        fail(path.failure());
     } else if (const Library* loaded = ui.getLibrary(*path)) {
         createModule(*loaded);
     } else {
         _library = std::make_unique<Library>(*path, moduleID());
         _library->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::libraryLoaded);
-        _library->addEventListenerOnce(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) { fail(error.text); });
+        _library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, path = *path](const ErrorEvent& error) {
+            fail(QFileInfo::exists(path) ? Failure{error.text, error.remedy} : missingPackage(path, moduleID()));
+        });
         _library->load();
     }
 }
@@ -71,7 +101,7 @@ void ModuleLoaderController::createModule(const Library& library)
                                          classes.find<RyModuleController>(RyModule::controllerClassName(moduleID())));
     if (!_module->moduleController()) {
         _module.reset();
-        fail(QStringLiteral("The package lacks the view class or the controller class"));
+        fail(missingClasses(classes, moduleID()));
         return;
     }
     _module->moduleController()->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::swapIn);
@@ -93,12 +123,14 @@ void ModuleLoaderController::swapIn()
     dispatchEvent(Event::COMPLETE);
 }
 
-void ModuleLoaderController::fail(const QString& reason)
+void ModuleLoaderController::fail(const Failure& reason)
 {
     const QString moduleName = name();
-    trace(QStringLiteral("The module \"%1\" cannot be loaded: %2").arg(moduleName, reason));
+    trace(QStringLiteral("The module \"%1\" cannot be loaded: %2").arg(moduleName, reason.text));
     setLoading(false);
     _ui->showError(QStringLiteral("ERROR_LOADING_MODULE ") + moduleName);
+    if (!reason.remedy.isEmpty())
+        _ui->showError(reason.remedy);
 }
 
 void ModuleLoaderController::destroy()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryClasses/RyModuleController.h"
+#include "ryPlatform/Result.h"
 
 namespace ry {
 
@@ -12,7 +13,8 @@ class UIController;
 /// The controller of a placeholder: it loads the package that the structure node names in `moduleID`, builds the real
 /// module from it and swaps that in for itself. A second `Event::COMPLETE` follows the swap.
 ///
-/// When that fails, the error dialog names the module, and the placeholder stays: empty, and never valid.
+/// When that fails, the error dialog names the module and, on a line of its own, what would fix the package; the trace
+/// says the same at length. The placeholder stays: empty, and never valid.
 class ModuleLoaderController : public RyModuleController {
 public:
     ModuleLoaderController();
@@ -32,7 +34,7 @@ private:
     void libraryLoaded();
     void createModule(const Library& library);
     void swapIn();
-    void fail(const QString& reason);
+    void fail(const Failure& reason);
 
     StructureController* _modules = nullptr;
     UIController* _ui = nullptr;

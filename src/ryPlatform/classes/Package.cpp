@@ -5,6 +5,7 @@
 #include "ryPlatform/files/Files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -19,6 +20,7 @@ namespace {
 
 using EntryPoint = decltype(&qelvoRegisterClasses);
 constexpr auto entryPointName = "qelvoRegisterClasses";
+constexpr auto entryPointHeader = "ryPlatform/classes/PackageEntry.h";
 
 template<typename T, typename Release>
 auto own(T* object, Release release)
@@ -47,8 +49,13 @@ Result<EntryPoint> link(const QByteArray& library)
     // The dynamic linker knows a library by its path, and would answer with this one if the number were used again.
     closeDescriptor.dismiss();
     const auto entryPoint = reinterpret_cast<EntryPoint>(dlsym(handle, entryPointName));
-    if (!entryPoint)
-        return Failure{QStringLiteral("The library does not define %1").arg(entryPointName)};
+    if (!entryPoint) {
+        // Defined without the header, the function gets a C++ name that nobody looks for.
+        return Failure{QStringLiteral("The library does not export the C function %1: include %2 in the source that "
+                                      "defines it")
+                           .arg(entryPointName, entryPointHeader),
+                       QStringLiteral("PACKAGE_WITHOUT_ENTRY_POINT ") + entryPointHeader};
+    }
     return entryPoint;
 }
 
@@ -69,8 +76,14 @@ Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& sign
 
     const auto context = own(EVP_MD_CTX_new(), EVP_MD_CTX_free);
     if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1
-        || EVP_DigestVerify(context.get(), octets(signature), signature.size(), octets(library), library.size()) != 1)
-        return Failure{QStringLiteral("The library does not bear the publisher's signature")};
+        || EVP_DigestVerify(context.get(), octets(signature), signature.size(), octets(library), library.size()) != 1) {
+        // Changed bytes and a package signed for another key look alike here; the second is what an author meets.
+        return Failure{QStringLiteral("The library does not bear the publisher's signature for the key in %1: sign the "
+                                      "package with the private half of that key, or name the public half of its "
+                                      "signer's key in QELVO_PUBLISHER_KEY")
+                           .arg(settings::publisherKey()),
+                       "PACKAGE_NOT_SIGNED_FOR " + QFileInfo(settings::publisherKey()).fileName()};
+    }
     return VerifiedLibrary(library, signature);
 }
 

@@ -20,6 +20,8 @@ public:
 
     QString text;
     int code;
+    /// That of the `Failure` that the event reports, if any.
+    QString remedy;
 };
 
 } // namespace ry

@@ -6,11 +6,15 @@
 
 namespace ry {
 
-/// Ends a piece of asynchronous work with `complete`, or with an `error` that carries the failure's text. Returns false
-/// when a listener has deleted the sender.
+/// Ends a piece of asynchronous work with `complete`, or with an `error` that carries the failure's text and remedy.
+/// Returns false when a listener has deleted the sender.
 inline bool dispatchOutcome(EventDispatcher& sender, const Status& outcome)
 {
-    return outcome ? sender.dispatchEvent(Event::COMPLETE) : sender.dispatchEvent(ErrorEvent(outcome.error()));
+    if (outcome)
+        return sender.dispatchEvent(Event::COMPLETE);
+    ErrorEvent error(outcome.error());
+    error.remedy = outcome.failure().remedy;
+    return sender.dispatchEvent(error);
 }
 
 /// Passes the sender's `complete` or `error` to one member function of the receiver, as a status.
@@ -18,8 +22,9 @@ template<typename Receiver>
 void listenForOutcome(EventDispatcher& sender, Receiver* receiver, void (Receiver::*handler)(const Status&))
 {
     sender.addEventListener(Event::COMPLETE, receiver, [=] { (receiver->*handler)({}); });
-    sender.addEventListener(ErrorEvent::ERROR, receiver,
-                            [=](const ErrorEvent& error) { (receiver->*handler)(Failure{error.text}); });
+    sender.addEventListener(ErrorEvent::ERROR, receiver, [=](const ErrorEvent& error) {
+        (receiver->*handler)(Failure{error.text, error.remedy});
+    });
 }
 
 } // namespace ry

@@ -63,7 +63,8 @@ void PackageLoader::load()
 void PackageLoader::finish(Status loaded)
 {
     if (!loaded) {
-        loaded = Failure{QStringLiteral("Cannot load the package %1: %2").arg(_path, loaded.error())};
+        loaded = Failure{QStringLiteral("Cannot load the package %1: %2").arg(_path, loaded.error()),
+                         loaded.failure().remedy};
         trace(loaded.error());
     }
     dispatchOutcome(*this, loaded);
