@@ -90,7 +90,8 @@ TEST_F(Keys, TheLayoutComesFromTheLanguageAtEachOpening)
         shell.open<RyPopUpKeyboard>();
         return keyLabels();
     };
-    EXPECT_EQ(labelsIn({{"OK", "OK"}}), "1234567890qwertzuiopüßasdfghjklöäyxcvbnm,.-?*@");
+    // A pack without a layout gets that of the nearest language that the application carries.
+    EXPECT_EQ(labelsIn({{"OK", "OK"}}), "1234567890qwertyuiop-/asdfghjkl'+zxcvbnm,.:?*@");
     EXPECT_EQ(labelsIn({{"KEYBOARDLAYOUT", "az😀"}}), "az😀");
     keys("😀{Shift}Q");
     EXPECT_EQ(shell.front()->getValueAsText(), "😀Q");

@@ -52,7 +52,7 @@ TEST(RyPopUpError, ListsErrorsEachTranslatedOnItsOwnUntilTheyAreDismissed)
     EXPECT_EQ(dialog->message->text(), "Yes\nNo\nYes please");
     EXPECT_FALSE(dialog->buttonClose->visible());
     useLanguage("fr_FR", {{"YES", "Oui"}});
-    EXPECT_EQ(dialog->message->text(), "Oui\nNO\nOui please");
+    EXPECT_EQ(dialog->message->text(), "Oui\nNo\nOui please") << "What the pack lacks is the carried English.";
 
     bool wasHiddenFirst = false;
     dialog->addEventListenerOnce(Event::CANCEL, dialog, [&] { wasHiddenFirst = !shell.ui.activePopUps(); });

@@ -34,6 +34,18 @@ TEST(Translation, TheChainIsSearchedInOrderAndOnlyItsChangesAreReported)
     EXPECT_EQ(manager.translate("SCRATCH"), "Rayure");
 }
 
+TEST(Translation, AKeyThatADownloadedPackLacksShowsTheTextOfTheNearestCarriedLanguage)
+{
+    auto& manager = TranslationManager::instance();
+    const std::pair<const char*, const char*> cases[] = {{"de_DE", "Fehler"}, {"de_AT", "Fehler"}, {"nl_NL", "Error"}};
+    for (const auto& [locale, text] : cases) {
+        useLanguage(locale, {{"YES", "Jawohl"}});
+        EXPECT_EQ(manager.translate("ERROR_TITLE"), text) << locale;
+        EXPECT_EQ(manager.translate("YES"), "Jawohl") << locale;
+    }
+    EXPECT_EQ(manager.translate("PLATE"), "PLATE") << "A key that no language has stays as it is.";
+}
+
 TEST(Translation, ADamagedPackIsRefused)
 {
     const QByteArray whole = languagePack({{"A", "one"}, {"B", "two"}});

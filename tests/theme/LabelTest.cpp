@@ -15,7 +15,7 @@ TEST(RyLabel, ShowsEachWordTranslatedOrAsADate)
         QString shown;
         bool dayAndTime = false;
     } cases[] = {
-        {"YES NO yes", true, "Ja NO yes"},   {"BLANK YES", true, "BLANK Ja"},         {"YES", false, "YES"},
+        {"YES NO yes", true, "Ja No yes"},   {"BLANK YES", true, "BLANK Ja"},         {"YES", false, "YES"},
         {"on " + stamp, true, "on 03.2030"}, {stamp, true, "05.03.2030 14:30", true}, {stamp, false, stamp},
         {"  a  b ", false, "a  b "},         {" YES  YES ", true, "Ja  Ja "},
     };

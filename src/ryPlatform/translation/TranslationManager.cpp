@@ -3,7 +3,9 @@
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/files/Files.h"
 
-#include <QFile>
+#include <QDir>
+
+#include <map>
 
 namespace ry {
 namespace {
@@ -24,6 +26,40 @@ std::optional<LanguagePack> carriedPack(const QString& locale)
         return {};
     }
     return std::move(*pack);
+}
+
+/// The packs that the application carries, by locale. They do not change while it runs.
+const std::map<QString, LanguagePack>& carriedPacks()
+{
+    static const std::map<QString, LanguagePack> packs = [] {
+        std::map<QString, LanguagePack> found;
+        for (const QFileInfo& file :
+             QDir(":/locale").entryInfoList({QStringLiteral("*") + LanguagePack::suffix}, QDir::Files)) {
+            if (std::optional<LanguagePack> pack = carriedPack(file.completeBaseName()))
+                found.emplace(file.completeBaseName(), std::move(*pack));
+        }
+        return found;
+    }();
+    return packs;
+}
+
+QStringView languageOf(QStringView locale)
+{
+    return locale.left(locale.indexOf(u'_'));
+}
+
+/// The carried pack of the locale, else one of its language, else that of the first locale.
+const LanguagePack* nearestCarriedPack(const QString& locale)
+{
+    const std::map<QString, LanguagePack>& packs = carriedPacks();
+    if (const auto own = packs.find(locale); own != packs.end())
+        return &own->second;
+    for (const auto& [carried, pack] : packs) {
+        if (languageOf(carried) == languageOf(locale))
+            return &pack;
+    }
+    const auto first = packs.find(TranslationManager::firstLocale);
+    return first == packs.end() ? nullptr : &first->second;
 }
 
 } // namespace
@@ -48,7 +84,7 @@ void TranslationManager::addPack(const QString& locale, LanguagePack pack)
 
 bool TranslationManager::hasPack(const QString& locale) const
 {
-    return _packs.contains(locale) || QFile::exists(carriedPackPath(locale));
+    return _packs.contains(locale) || carriedPacks().contains(locale);
 }
 
 void TranslationManager::setLocaleChain(const QStringList& locales)
@@ -59,8 +95,8 @@ void TranslationManager::setLocaleChain(const QStringList& locales)
     for (const QString& locale : locales) {
         if (_packs.contains(locale))
             continue;
-        if (std::optional<LanguagePack> pack = carriedPack(locale))
-            _packs.emplace(locale, std::move(*pack));
+        if (const auto carried = carriedPacks().find(locale); carried != carriedPacks().end())
+            _packs.emplace(locale, carried->second);
     }
     dispatchEvent(Event::CHANGE);
 }
@@ -73,6 +109,13 @@ std::optional<QString> TranslationManager::getString(const QString& bundle, cons
             continue;
         if (std::optional<QString> text = pack->find(bundle, key))
             return text;
+    }
+    // A downloaded pack may lack a key that this version of the shell shows: the carried text is better than the key.
+    for (const QString& locale : _localeChain) {
+        if (const LanguagePack* carried = nearestCarriedPack(locale)) {
+            if (std::optional<QString> text = carried->find(bundle, key))
+                return text;
+        }
     }
     return {};
 }

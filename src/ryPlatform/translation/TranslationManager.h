@@ -11,7 +11,8 @@ namespace ry {
 /// answer than before. For the user-interface thread.
 ///
 /// A locale for which no pack was added uses the one that the application carries as the resource
-/// `:/locale/<locale>.qm`, if there is one.
+/// `:/locale/<locale>.qm`, if there is one. A key that no pack of the chain has is looked up in the carried pack
+/// nearest to each locale of the chain: its own, one of the same language, or that of the first locale.
 class TranslationManager : public virtual EventDispatcher {
 public:
     /// The bundle that holds the texts, error messages and keyboard layouts of the shell and its modules.
@@ -30,7 +31,7 @@ public:
     const QStringList& localeChain() const { return _localeChain; }
     void setLocaleChain(const QStringList& locales);
 
-    /// None when no pack of the chain has the key.
+    /// None when neither a pack of the chain nor the nearest carried pack has the key.
     std::optional<QString> getString(const QString& bundle, const QString& key) const;
     /// The text for a key of the shell's bundle, or the key itself when it has none.
     QString translate(const QString& key) const { return getString(shellBundle, key).value_or(key); }
