@@ -86,5 +86,12 @@ TEST(CarriedLanguages, EachHasATextForEveryKeyAndFullKeyboardLayouts)
     }
 }
 
+TEST(CarriedLanguages, TheDocumentsNameEveryKeyOfTheShell)
+{
+    const QString document = QString::fromUtf8(*files::read(QELVO_KEYS_DOCUMENT));
+    for (const QString& key : keysOf("en_US"))
+        EXPECT_TRUE(document.contains('`' + key + '`')) << qPrintable(key);
+}
+
 } // namespace
 } // namespace ry
