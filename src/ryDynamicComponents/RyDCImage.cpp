@@ -139,7 +139,11 @@ bool RyDCImage::clear()
         image->setSource(QImage());
     // A load may never end, and the node must not be left naming the photo without its annotations.
     const bool namesEditedCopy = hasCopy(Version::Edited) && node().currentURL() == node().editedURL();
-    return enter(State::empty) && (namesEditedCopy || saveCurrentURL());
+    if (!enter(State::empty))
+        return false;
+    if (namesEditedCopy)
+        return true;
+    return saveCurrentURL();
 }
 
 bool RyDCImage::saveCurrentURL()
@@ -162,15 +166,16 @@ void RyDCImage::giveUp()
     const auto withdraw = [](DImage& photo) { ImageBacklog(photo.xml()).withdrawSource(); };
     if (hasCopy(Version::Local) && !writeNode<DImage>(withdraw))
         return;
-    if (clear() && saveCurrentURL())
+    if (!clear())
+        return;
+    // Unlike a load, which may yet end, a failure leaves the node naming the local copy.
+    if (saveCurrentURL())
         enter(State::refresh);
 }
 
 void RyDCImage::stopWork()
 {
-    _request.reset();
-    _converter.reset();
-    _renderer.reset();
+    _work = Idle{};
 }
 
 void RyDCImage::followBinding()
@@ -225,21 +230,26 @@ void RyDCImage::request(Version version)
     if (!enter(State::loading))
         return;
 
-    _request = std::move(request);
-    _request->setExpectsFile(true);
-    _request->addEventListener(Event::COMPLETE, this, [this, version] { answered(version); });
-    _request->addEventListener(ErrorEvent::ERROR, this, &RyDCImage::giveUp); // The request tells the user.
-    _request->makeRequest();
+    request->setExpectsFile(true);
+    request->addEventListener(Event::COMPLETE, this, [this, version] { answered(version); });
+    request->addEventListener(ErrorEvent::ERROR, this, &RyDCImage::giveUp); // The request tells the user.
+    ServerRequest& sent = *request;
+    _work = Fetching{std::move(request)};
+    sent.makeRequest();
 }
 
 void RyDCImage::answered(Version version)
 {
-    const QByteArray picture = std::exchange(_request, nullptr)->data().bytes();
+    const QByteArray picture = std::get<Fetching>(_work).request->data().bytes();
+    stopWork();
     if (picture.isEmpty()) {
         fail(unreadableMessage, "The answer is empty.");
     } else if (storagePath().isEmpty()) {
-        if (version != Version::Source || !ImageBacklog(dataXML()).hasSource() || nameCopy(Version::Local, {}))
-            show(Version::Source, picture);
+        // Such a field keeps no copies, so a new source is settled as soon as it has come.
+        const bool settlesSource = version == Version::Source && ImageBacklog(dataXML()).hasSource();
+        if (settlesSource && !nameCopy(Version::Local, {}))
+            return;
+        show(Version::Source, picture);
     } else if (version == Version::Source) {
         convert(Version::Local, picture, _imageSize);
     } else if (version == Version::Local) {
@@ -259,7 +269,7 @@ void RyDCImage::show(Version version, const QByteArray& picture)
 
 void RyDCImage::decoded(const Status& outcome)
 {
-    if (_request || _converter || _renderer || _handedPicture)
+    if (!std::holds_alternative<Idle>(_work) || _handedPicture)
         return; // Another picture is already on its way.
     if (!outcome) {
         _undecodableURL = urlOf(_shown);
@@ -282,12 +292,13 @@ void RyDCImage::convert(Version version, const QByteArray& picture, const QStrin
     if (!target)
         return fail(unconvertedMessage, target.error());
 
-    _converter = std::make_unique<RyWorker>(Workers::imageConverter, true);
-    _converter->addEventListener(Event::COMPLETE, this,
-                                 [this, version, url = target->url] { converted(version, url); });
-    _converter->addEventListener(ErrorEvent::ERROR, this,
-                                 [this](const ErrorEvent& error) { fail(unconvertedMessage, error.text); });
-    _converter->start({picture, size, isRaw, target->path});
+    auto converter = std::make_unique<RyWorker>(Workers::imageConverter, true);
+    converter->addEventListener(Event::COMPLETE, this, [this, version, url = target->url] { converted(version, url); });
+    converter->addEventListener(ErrorEvent::ERROR, this,
+                                [this](const ErrorEvent& error) { fail(unconvertedMessage, error.text); });
+    RyWorker& started = *converter;
+    _work = Converting{std::move(converter)};
+    started.start({picture, size, isRaw, target->path});
 }
 
 void RyDCImage::converted(Version version, const QString& url)
@@ -367,16 +378,19 @@ void RyDCImage::renderEdit()
     stopWork();
     if (!enter(State::loading))
         return;
-    _renderer = std::make_unique<RyDrawingTool>();
-    listenForOutcome(*_renderer, this, &RyDCImage::rendered);
-    _renderer->init(_localCopy, node().drawData());
-    _renderer->createEditedBitmap();
+    auto tool = std::make_unique<RyDrawingTool>();
+    listenForOutcome(*tool, this, &RyDCImage::rendered);
+    RyDrawingTool& renderer = *tool;
+    _work = Rendering{std::move(tool)};
+    renderer.init(_localCopy, node().drawData());
+    renderer.createEditedBitmap();
 }
 
 void RyDCImage::rendered(const Status& outcome)
 {
     // The tool reports from within its decoder, so it must outlive this call.
-    RyDrawingTool* tool = _renderer.release();
+    RyDrawingTool* tool = std::get<Rendering>(_work).tool.release();
+    stopWork();
     tool->discard();
     if (outcome)
         return convert(Version::Edited, tool->data(), tool->imageSize());

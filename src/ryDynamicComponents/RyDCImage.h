@@ -7,6 +7,8 @@
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryDynamicComponents/ImageCopies.h"
 
+#include <variant>
+
 namespace ry {
 
 class DImage;
@@ -110,19 +112,31 @@ private:
 
     QString _imageSize;
     std::unique_ptr<DynamicWatcher> _storagePath;
+    /// On its way. It outlasts a clear, and a load waits for it rather than fetch anything.
     std::shared_ptr<MediaPromiseImage> _handedPicture;
     PopUpOpener _editor;
 
     XML _boundNode; ///< Lags behind `dataXML` until `followBinding` has dealt with a new `init`.
-    QString _undecodableURL; ///< A copy that the next load passes over.
     Complaint _lostPicture; ///< A handed picture that failed before it was stored, until a picture shows.
+
+    // The picture as the field has it.
     QByteArray _localCopy; ///< As last read.
     Version _shown = Version::Local;
+    QString _undecodableURL; ///< A copy that the next load passes over.
 
-    /// At most one of these is at work.
-    std::unique_ptr<ServerRequest> _request;
-    std::unique_ptr<RyWorker> _converter;
-    std::unique_ptr<RyDrawingTool> _renderer;
+    /// The one piece of work that may run on the way to a picture; replacing it drops the work that ran. The skin
+    /// state is `loading` through all but `Idle`.
+    struct Idle {};
+    struct Fetching {
+        std::unique_ptr<ServerRequest> request;
+    };
+    struct Converting {
+        std::unique_ptr<RyWorker> worker;
+    };
+    struct Rendering {
+        std::unique_ptr<RyDrawingTool> tool;
+    };
+    std::variant<Idle, Fetching, Converting, Rendering> _work;
 };
 
 } // namespace ry
