@@ -216,12 +216,12 @@ protected:
 
     void addAPhotoFromTheDisk()
     {
-        ASSERT_TRUE(files::replace(_pictures.filePath("left door.jpg"), stored("catalogue/door.jpg")));
+        ASSERT_TRUE(files::replace(_pictures.filePath("IMG_0001.JPG"), stored("catalogue/door.jpg")));
         app->click({"photos", "buttonNew"});
         // Only a machine with a camera asks for the source.
         if (const Path fromDisk{"RyPopUpImageSelection", "buttonLocal"}; app->shows(fromDisk))
             app->click(fromDisk);
-        app->click({"fileDialogListView", "left door.jpg"});
+        app->click({"fileDialogListView", "IMG_0001.JPG"}); // A camera's name, in capitals.
         takeScreenshot("file-dialog");
         app->click({"Open"});
         app->waitUntil("have the photo stored", [] { return !photoFile("localURL").isEmpty(); });
