@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace ry {
 namespace {
 
@@ -141,10 +143,14 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target)
 
 QString RyWorkerImageConverter::filePatterns()
 {
-    QStringList patterns;
-    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
-        patterns << "*." + QString::fromLatin1(suffix);
-    return patterns.join(u';');
+    QStringList suffixes;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        suffixes << QString::fromLatin1(format);
+    // A camera's own formats first, since a dialog may show only the start of the list.
+    std::ranges::stable_partition(suffixes, [](const QString& suffix) {
+        return QStringList{"jpeg", "jpg", "png"}.contains(suffix);
+    });
+    return "*." + suffixes.join(";*.");
 }
 
 Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std::stop_token& stop)

@@ -19,7 +19,7 @@ public:
         TargetPath, ///< A native path. The file is replaced in one step.
     };
 
-    /// The names of the files that it decodes, such as "*.bmp;*.gif;*.jpeg;*.jpg".
+    /// The names of the files that it decodes, such as "*.jpeg;*.jpg;*.png;*.bmp;*.gif".
     static QString filePatterns();
 
     /// The job itself, which the in-process form shares.
