@@ -1,5 +1,7 @@
 #include "photos/Photos.h"
+#include "ryCommonLibrary/events/PopUpEvent.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
+#include "ryPlatform/device/CameraFeed.h"
 #include "ryPopUps/RyPopUpImage.h"
 #include "ryPopUps/RyPopUpImageCamera.h"
 #include "ryPopUps/RyPopUpImageSelection.h"
@@ -136,12 +138,17 @@ TEST_P(ImageSelection, GalleryAndCameraApplicationOpenOnlyWithTheirPermission)
 TEST_P(ImageSelection, WithoutACameraApplicationItsOwnDialogTakesTheSnapshot)
 {
     device.camera = true;
+    std::optional<CameraFeed::Mode> modeAtOpening;
+    const Trackable listener;
+    shell.ui.addEventListener(PopUpEvent::OPEN, &listener, [&] { modeAtOpening = CameraFeed::defaultMode(); });
     const auto openCamera = [this] {
         open({XML("localImagesAllowed", "false"), XML("imageSize", "400x300")});
         return shell.front<RyPopUpImageCamera>();
     };
     RyPopUpImageCamera* viewer = openCamera();
     ASSERT_TRUE(viewer);
+    EXPECT_EQ(modeAtOpening, CameraFeed::Mode({640, 480}, 30));
+    EXPECT_EQ(CameraFeed::defaultMode(), CameraFeed::Mode({400, 300}, 24)) << "The view asks for its capture size.";
     // 30 font sizes wide where there is room; on a phone narrower, for the buttons' sake.
     EXPECT_EQ(viewer->camera->size(), GetParam().width() > 1000 ? QSizeF(816, 612) : QSizeF(573, 430));
     shell.click(viewer->buttonCancel);

@@ -17,6 +17,7 @@ public:
     struct Mode {
         QSize size;
         int framesPerSecond;
+        bool operator==(const Mode&) const = default;
     };
 
     /// Loads the plug-in at the first call. Null, with a trace, when that fails.
