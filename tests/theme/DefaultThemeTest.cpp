@@ -90,7 +90,7 @@ TEST(CarriedLanguages, TheDocumentsNameEveryKeyOfTheShell)
 {
     const QString document = QString::fromUtf8(*files::read(QELVO_KEYS_DOCUMENT));
     for (const QString& key : keysOf("en_US"))
-        EXPECT_TRUE(document.contains('`' + key + '`')) << qPrintable(key);
+        EXPECT_TRUE(document.contains('`' + key + '`')) << qPrintable(key) << " is missing from docs/languages.md";
 }
 
 } // namespace

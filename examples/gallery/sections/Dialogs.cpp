@@ -80,6 +80,7 @@ void showMessages(Page& page)
         <information buttonCall="Call the owner">
             <owner label="NAME">Ada Berg</owner>
             <address label="Address">1 Harbour Lane, Eastwick</address>
+            <insured label="Insured" translation="true">YES</insured>
             <due label="MODIFIED_DATE" dayVisible="true" timeVisible="true">2030-03-10T09:30:00+0100</due>
         </information>)"));
 
