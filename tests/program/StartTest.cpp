@@ -14,8 +14,15 @@ namespace {
 
 using testing::ElementsAre;
 
-const QString badStructure = "ERROR_DOWNLOADING_APPSTRUCTURE";
-const QString badResource = "ERROR_DOWNLOADING_RESOURCES";
+QString badStructure(const char* cause)
+{
+    return "ERROR_DOWNLOADING_APPSTRUCTURE\n" + QString(cause);
+}
+
+QString badResource(const char* name, const char* cause)
+{
+    return "ERROR_DOWNLOADING_RESOURCES " + QString(name) + " (c)\n" + cause;
+}
 
 XML contentOf(const XML& structure)
 {
@@ -125,7 +132,7 @@ TEST_F(Start, withoutATrustedServerItRunsFromTheCache)
     server.start({"--certificate", UNTRUSTED_CERTIFICATE});
     server.forgetRequests();
     Program app;
-    dismissError(app, "ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
+    dismissError(app, "ERROR_SERVER_NOT_TRUSTED");
     EXPECT_THAT(server.requests(), testing::IsEmpty());
 
     server.stop();
@@ -135,7 +142,7 @@ TEST_F(Start, withoutATrustedServerItRunsFromTheCache)
     EXPECT_TRUE(app.shows({"infoBarContainer", "OFFLINE"}));
 }
 
-TEST_F(Start, aBadUpdateIsReportedAndLeavesTheCacheAlone)
+TEST_F(Start, aBadUpdateIsReportedWithItsCauseAndLeavesTheCacheAlone)
 {
     install(server.domain());
     const QByteArray cache = stored("appStructure.xml");
@@ -146,12 +153,12 @@ TEST_F(Start, aBadUpdateIsReportedAndLeavesTheCacheAlone)
     server.publish("c/corrupt", "no archive");
     server.publish("escaped", "evil");
     const std::pair<QByteArray, QString> updates[]{
-        {"<app><resources>", badStructure},
-        {"<app><resources><content/></resources></app>", badStructure},
-        {structureWith("<c><unknown/></c>"), badResource},
-        {structureWith("<c><corrupt extract='true'/></c>"), badResource},
-        {structureWith("<c prefix='../../site/'><escaped/></c>"), badResource},
-        {structureWith("<c><large/></c>"), badResource},
+        {"<app><resources>", badStructure("REASON_FILE_DAMAGED")},
+        {"<app><resources><content/></resources></app>", badStructure("REASON_FILE_DAMAGED")},
+        {structureWith("<c><unknown/></c>"), badResource("unknown", "REASON_SERVER_REFUSED")},
+        {structureWith("<c><corrupt extract='true'/></c>"), badResource("corrupt", "REASON_FILE_DAMAGED")},
+        {structureWith("<c prefix='../../site/'><escaped/></c>"), badResource("escaped", "REASON_SERVER_REFUSED")},
+        {structureWith("<c><large/></c>"), badResource("large", "REASON_STORAGE_FULL")},
     };
 
     QFile::remove(server.sitePath("appStructure.xml"));
@@ -159,19 +166,24 @@ TEST_F(Start, aBadUpdateIsReportedAndLeavesTheCacheAlone)
     Program app;
     full.reset();
 
-    // Dismissing an error starts the next attempt, so the next update has to be there before.
-    QString expected = badStructure;
+    // With a cache, the user chooses after each failure between it and another attempt.
+    const auto tryAgain = [&](const QString& error) {
+        dismissError(app, error);
+        app.waitFor({"RyPopUpOK", "USERMESSAGE_START_OFFLINE_LABEL"});
+        app.click({"RyPopUpOK", "buttonCancel"});
+    };
+    QString expected = badStructure("REASON_SERVER_REFUSED");
     for (const auto& [update, error] : updates) {
         app.waitFor({"RyPopUpError"});
         server.publish("appStructure.xml", update);
-        dismissError(app, std::exchange(expected, error));
+        tryAgain(std::exchange(expected, error));
         app.waitFor({"RyPopUpError"});
         EXPECT_EQ(stored("appStructure.xml"), cache) << update.data();
     }
     EXPECT_EQ(QDir(storage::path("..")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"Qelvo"});
 
     server.publish(structure);
-    dismissError(app, expected);
+    tryAgain(expected);
     waitForModules(app);
     EXPECT_TRUE(app.terminate());
 }
@@ -190,7 +202,7 @@ TEST(StartFromAnOddServer, aResolutionThatNamesNoPathOfThatServerIsAnError)
     app.waitFor({"RyPopUpError"});
 
     site.serve(resolution, R"({"filePath": "@)" + elsewhere.domain().toUtf8() + R"(/c/r"})");
-    dismissError(app, badResource);
+    dismissError(app, badResource("r", "REASON_SERVER_REFUSED"));
     enterDomain(app, site.domain());
     app.waitFor({"RyPopUpError"});
     EXPECT_TRUE(elsewhere.requests().isEmpty());
@@ -198,7 +210,7 @@ TEST(StartFromAnOddServer, aResolutionThatNamesNoPathOfThatServerIsAnError)
     // Dollar signs are no references here. And with no module to show, the maintenance view stays.
     site.serve(resolution, R"({"filePath": "/$no.such$"})");
     site.serve("/$no.such$", "content");
-    dismissError(app, badResource);
+    dismissError(app, badResource("r", "REASON_SERVER_REFUSED"));
     enterDomain(app, site.domain());
     app.scrollTo({"ResourceManagerView", "RyButton"});
     EXPECT_EQ(stored("c/r"), "content");

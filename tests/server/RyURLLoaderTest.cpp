@@ -3,6 +3,7 @@
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/Outcome.h"
 
@@ -32,38 +33,70 @@ protected:
     Outcome outcome{loader};
 };
 
-TEST_F(RyURLLoaderTest, aSilentServerGetsItsAttemptsWhileTheClientTimeOutKeepsReporting)
+TEST_F(RyURLLoaderTest, aSilentServerGetsEveryAttemptAndOnlyTheLastSilenceIsReported)
 {
     server.serve("/", {.fault = Fault::Stall});
     RyURLLoader::retries = 3;
     load(server.url("/"));
-    for (const int attempt : {1, 2}) {
+    for (const int attempt : {1, 2, 3}) {
         ASSERT_TRUE(serverHasSeen(attempt));
+        EXPECT_FALSE(outcome.pending());
         clock.advance(5s);
-        EXPECT_EQ(outcome.next(), "919 ERROR_TIMEOUT_CLIENT");
     }
-    ASSERT_TRUE(serverHasSeen(3));
-    clock.advance(60s);
     EXPECT_EQ(outcome.next(), "929 ERROR_TIMEOUT_SERVER");
+    EXPECT_EQ(server.requests().size(), 3);
+    clock.advance(60s);
     EXPECT_FALSE(outcome.pending());
 }
 
-TEST_F(RyURLLoaderTest, aSlowBodyIsNeverReportedHalfAndMayCompleteAfterTheClientTimeOut)
+TEST_F(RyURLLoaderTest, aTransferThatKeepsMovingFinishesHoweverLongItTakesAndOneThatStopsTimesOut)
 {
-    const QByteArray body(200'000, 'x');
-    server.serve("/", {.body = body, .fault = Fault::StallHalfway});
-    EventLog progress(loader, ProgressEvent::PROGRESS);
-    load(server.url("/"));
-    clock.advance(2s);
-    ASSERT_TRUE(waitUntil([&] { return !progress.names().isEmpty(); }));
-
-    clock.advance(3s);
-    EXPECT_EQ(outcome.next(), "919 ERROR_TIMEOUT_CLIENT");
-    EXPECT_TRUE(loader.data().isEmpty());
-
-    server.release();
+    const int part = 50'000;
+    const QByteArray body(part * LoopbackServer::dripParts, 'x');
+    server.serve("/drip", {.body = body, .fault = Fault::Drip});
+    qint64 arrived = 0;
+    loader.addEventListener(ProgressEvent::PROGRESS, &outcome,
+                            [&](const ProgressEvent& event) { arrived = event.bytesLoaded; });
+    load(server.url("/drip"));
+    // Each part comes just before the idle time is up, so the whole takes eight times as long.
+    for (int parts = 1; parts < LoopbackServer::dripParts; ++parts) {
+        ASSERT_TRUE(waitUntil([&] { return arrived == parts * part; }));
+        clock.advance(4s);
+        server.release();
+    }
     EXPECT_EQ(outcome.next(), "complete");
     EXPECT_TRUE(loader.data() == body);
+
+    server.serve("/stall", {.body = body, .fault = Fault::StallHalfway});
+    load(server.url("/stall"));
+    ASSERT_TRUE(waitUntil([&] { return arrived == body.size() / 2; }));
+    clock.advance(5s);
+    EXPECT_EQ(outcome.next(), "929 ERROR_TIMEOUT_SERVER");
+}
+
+TEST_F(RyURLLoaderTest, anAnswerForAFileGoesIntoItAsItArrivesAndIsGoneWhenItBreaks)
+{
+    const QString file = storage::path("stage/answer.tmp");
+    const QByteArray body(300'000, 'x');
+    const auto fetch = [&](const QString& path) {
+        loader.load({.url = server.url(path), .idleTimeout = 5s, .saveTo = file});
+        return outcome.next();
+    };
+    server.serve("/whole", body);
+    server.serve("/cut", {.body = body, .fault = Fault::CutHalfway});
+
+    EXPECT_EQ(fetch("/whole"), "complete");
+    EXPECT_TRUE(loader.data().isEmpty());
+    EXPECT_EQ(loader.received(), body.size());
+    EXPECT_TRUE(*files::read(file) == body);
+
+    EXPECT_THAT(fetch("/cut").toStdString(), StartsWith("2032 "));
+    EXPECT_FALSE(QFile::exists(file));
+    {
+        const FullDisk full(100'000);
+        EXPECT_THAT(fetch("/whole").toStdString(), StartsWith("2038 File error: cannot write"));
+    }
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(RyURLLoaderTest, aCutBodyAndAnErrorStatusEndInStreamErrorsThatAreNotRetried)
@@ -78,6 +111,12 @@ TEST_F(RyURLLoaderTest, aCutBodyAndAnErrorStatusEndInStreamErrorsThatAreNotRetri
     EXPECT_EQ(outcome.next(), "404 http error: 404");
     EXPECT_THAT(outcome.next().toStdString(), StartsWith("2032 "));
     EXPECT_EQ(server.takeTargets(), QStringList({"/cut", "/missing"}));
+
+    // Without a length the end of the connection is the end of the answer; only whoever knows the size can tell.
+    server.serve("/unsized", {.body = QByteArray(1000, 'x'), .fault = Fault::CutWithoutLength});
+    load(server.url("/unsized"));
+    EXPECT_EQ(outcome.next(), "complete");
+    EXPECT_EQ(loader.data().size(), 500);
 }
 
 TEST_F(RyURLLoaderTest, aNewLoadAbandonsTheOneUnderWay)

@@ -123,9 +123,14 @@ TEST_F(ServerRequestTest, theDialogShowsTheMostHelpfulText)
     send(request);
     request.setShowErrorPopUp(false);
     send(request);
-
-    EXPECT_EQ(ui.errors, QStringList({"http error: 404", "CUSTOM", "NO_INTERNET_CONNECTION"}));
     EXPECT_EQ(ui.failedRequest, &request);
+
+    // The connectivity test fails for a certificate too, and yet the network is not to blame.
+    const LoopbackServer untrusted(LoopbackServer::Tls::Untrusted);
+    ServerRequest refused(untrusted.url("/"), &data, &ui);
+    send(refused);
+    EXPECT_EQ(ui.errors,
+              QStringList({"http error: 404", "CUSTOM", "NO_INTERNET_CONNECTION", "REASON_CERTIFICATE_UNTRUSTED"}));
     EXPECT_EQ(sessionMarker.text(), "");
 }
 

@@ -32,13 +32,16 @@ protected:
         });
         Outcome outcome(downloader);
         downloader.start();
-        return outcome.next();
+        const QString result = outcome.next();
+        failure = downloader.failedResource() + u' ' + causeKey(downloader.failureCause());
+        return result;
     }
 
     ResourceSite site;
     DataController data;
     RecordingUIController ui;
     QStringList progress;
+    QString failure; ///< The resource and the cause of the last run's failure.
 };
 
 TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndTheRestFollows)
@@ -83,27 +86,61 @@ TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame
 
 TEST_F(ResourceDownloaderTest, archivesAreUnpackedAndOnIOSOnlyWorkersBringCode)
 {
-    site.publish("workers/w.qpkg", "code");
+    const QByteArray code = *files::read(QELVO_BLANK_MODULE);
+    site.publish("workers/w.qpkg", code);
     site.publish("help/pages.zip", zipOf({{"pages/index.html", "help"}}));
     const ScriptedDevice device("IOS");
 
     EXPECT_EQ(run(R"(<modules fileType=".qpkg"><m/></modules> <locale fileType=".qm"><de/></locale>
                      <workers fileType=".qpkg"><w/></workers> <help fileType=".zip"><pages extract="true"/></help>)"),
               "complete");
-    EXPECT_EQ(stored("workers/w.qpkg"), "code");
+    EXPECT_TRUE(stored("workers/w.qpkg") == code);
     EXPECT_EQ(stored("pages/index.html"), "help");
     EXPECT_TRUE(QDir(storage::path("help")).isEmpty());
 }
 
-TEST_F(ResourceDownloaderTest, aFailedDownloadLeavesTheOtherResourcesAtTheirOldVersions)
+TEST_F(ResourceDownloaderTest, aFileThatIsNotWholeOrNotSignedReplacesNothingAndIsNamedWithItsCause)
 {
-    store("modules/first", "old");
-    site.publish("modules/first", "new");
-    site.publish("modules/second", "never whole", ResourceSite::Fault::CutHalfway);
+    using enum LoopbackServer::Fault;
+    const QByteArray package = *files::read(QELVO_BLANK_MODULE);
+    const QByteArray foreign = *files::read(QELVO_FOREIGN_MODULE);
+    struct Case {
+        QByteArray content;
+        LoopbackServer::Fault fault = None;
+        const char* failure;
+    };
+    const Case cases[]{
+        {package, CutHalfway, "second (m) REASON_CONNECTION_BROKEN"},
+        {package, CutWithoutLength, "second (m) REASON_CONNECTION_BROKEN"},
+        {foreign, None, "second (m) REASON_PACKAGE_UNSIGNED"},
+        {"no archive", None, "second (m) REASON_FILE_DAMAGED"},
+        {zipOf({{"library.so", "code"}}), None, "second (m) REASON_FILE_DAMAGED"},
+    };
+    site.publish("m/first.qpkg", package);
+    for (const Case& test : cases) {
+        store("m/first.qpkg", "old");
+        store("m/second.qpkg", "old");
+        site.publish("m/second.qpkg", test.content, test.fault);
+        EXPECT_NE(run(R"(<m fileType=".qpkg"><first/><second/></m>)"), "complete");
+        EXPECT_EQ(failure, test.failure);
+        EXPECT_EQ(stored("m/first.qpkg"), "old");
+        EXPECT_EQ(stored("m/second.qpkg"), "old");
+        EXPECT_FALSE(QFile::exists(storage::path("m/second.qpkg.tmp")));
+    }
 
-    EXPECT_TRUE(run("<modules><first/><second/></modules>").startsWith("2032 "));
-    EXPECT_EQ(stored("modules/first"), "old");
-    EXPECT_EQ(stored("modules/second"), "missing");
+    // A server that announces more than it sends is not believed either.
+    site.serve(ResourceSite::resolution("m/second.qpkg"), R"({"filePath": "/m/second.qpkg", "fileSize": 1e6})");
+    EXPECT_NE(run(R"(<m fileType=".qpkg"><second/></m>)"), "complete");
+    EXPECT_EQ(failure, "second (m) REASON_CONNECTION_BROKEN");
+    EXPECT_EQ(stored("m/second.qpkg"), "old");
+}
+
+TEST_F(ResourceDownloaderTest, aVersionReachesTheServerWholeWhateverItHolds)
+{
+    site.publish("c/r_v1 #2?%", "new");
+    EXPECT_EQ(run("<c><r>1 #2?%</r></c>"), "complete");
+    EXPECT_EQ(site.takeHistory(), "?c/r_v1%20%232%3F%25 /c/r_v1%20%232%3F%25");
+    EXPECT_EQ(stored("c/r"), "new");
 }
 
 TEST_F(ResourceDownloaderTest, theServerCannotSteerAFileOutOfStorageOrARequestToAnotherHost)

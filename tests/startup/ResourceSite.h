@@ -16,11 +16,19 @@ public:
         return "/RyResourcesResolutionAPI&targetPath=" + onlinePath;
     }
 
+    /// The path is given as it is, not percent-encoded.
     void publish(const QString& onlinePath, const QByteArray& content, Fault fault = Fault::None)
     {
-        serve(resolution(onlinePath),
-              QStringLiteral(R"({"filePath": "/%1", "fileSize": %2})").arg(onlinePath).arg(content.size()).toUtf8());
+        serve(resolution(onlinePath), QStringLiteral(R"({"filePath": "/%1", "fileSize": %2})")
+                                          .arg(encoded(onlinePath))
+                                          .arg(content.size())
+                                          .toUtf8());
         serve(u'/' + onlinePath, Reply{.body = content, .fault = fault});
+    }
+
+    static QString encoded(QString path)
+    {
+        return path.replace("%", "%25").replace("#", "%23").replace("?", "%3F").replace(" ", "%20");
     }
 
     /// The requests since the last call, in short: "?path" for a resolution and "/path" for a download.

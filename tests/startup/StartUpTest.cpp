@@ -224,50 +224,99 @@ TEST_F(StartUpTest, aGivenDomainIsTriedAgainOnlyWhenTheErrorHasBeenDismissed)
     EXPECT_TRUE(site.takeHistory().startsWith("/ / ?appStructure.xml"));
 }
 
-TEST_F(StartUpTest, anUntrustedCertificateCountsAsNoConnection)
+TEST_F(StartUpTest, anUntrustedCertificateIsCalledSoAndTraced)
 {
     const LoopbackServer impostor(LoopbackServer::Tls::Untrusted);
-    EXPECT_EQ(Launch(impostor.domain()).errors(), noConnection);
+    const TraceLog traces;
+    EXPECT_EQ(Launch(impostor.domain()).errors(), QStringList{"ERROR_SERVER_NOT_TRUSTED"});
+    EXPECT_TRUE(traces.contains("is refused: Security error"));
     EXPECT_TRUE(impostor.requests().isEmpty());
 }
 
-TEST_F(StartUpTest, aBadUpdateIsReportedLeavesTheCacheAloneAndIsTriedAgain)
+TEST_F(StartUpTest, aBadUpdateIsReportedWithItsCauseLeavesTheCacheAloneAndMayBeTriedAgain)
 {
     install();
     const QByteArray cache = stored("appStructure.xml");
-    const QStringList badStructure{"ERROR_DOWNLOADING_APPSTRUCTURE"};
-    const QStringList badResource{"ERROR_DOWNLOADING_RESOURCES"};
+    const auto badStructure = [](const char* cause) { return "ERROR_DOWNLOADING_APPSTRUCTURE\n" + QString(cause); };
+    const auto badResource = [](const char* resource, const char* cause) {
+        return "ERROR_DOWNLOADING_RESOURCES " + QString(resource) + " (c)\n" + cause;
+    };
     site.serve(ResourceSite::resolution("c/nowhere"), R"({"fileSize": 1})");
     site.publish("c/cut", "never whole", ResourceSite::Fault::CutHalfway);
+    site.publish("c/unsized", "never whole", ResourceSite::Fault::CutWithoutLength);
     site.publish("c/corrupt", "no archive");
     site.publish("c/../../escaping", "evil");
 
-    const std::pair<QByteArray, QStringList> updates[]{
-        {"", badStructure},
-        {"<app><resources>", badStructure},
-        {"<html>Please log in</html>", badStructure},
-        {structureWith("<c><unknown/></c>"), badResource},
-        {structureWith("<c><nowhere/></c>"), badResource},
-        {structureWith("<c><cut/></c>"), badResource},
-        {structureWith("<c><corrupt extract='true'/></c>"), badResource},
-        {structureWith("<c prefix='../../'><escaping/></c>"), badResource},
+    const std::pair<QByteArray, QString> updates[]{
+        {"", badStructure("REASON_SERVER_REFUSED")},
+        {"<app><resources>", badStructure("REASON_FILE_DAMAGED")},
+        {"<html>Please log in</html>", badStructure("REASON_FILE_DAMAGED")},
+        {structureWith("<c><unknown/></c>"), badResource("unknown", "REASON_SERVER_REFUSED")},
+        {structureWith("<c><nowhere/></c>"), badResource("nowhere", "REASON_SERVER_REFUSED")},
+        {structureWith("<c><cut/></c>"), badResource("cut", "REASON_CONNECTION_BROKEN")},
+        {structureWith("<c><unsized/></c>"), badResource("unsized", "REASON_CONNECTION_BROKEN")},
+        {structureWith("<c><corrupt extract='true'/></c>"), badResource("corrupt", "REASON_FILE_DAMAGED")},
+        {structureWith("<c prefix='../../'><escaping/></c>"), badResource("escaping", "REASON_SERVER_REFUSED")},
     };
     site.serve("/appStructure.xml", {.status = 500});
     Launch app("");
-    EXPECT_EQ(app.errors(), badStructure);
-    for (const auto& [structure, errors] : updates) {
+    EXPECT_EQ(app.errors(), QStringList{badStructure("REASON_SERVER_REFUSED")});
+    app.user.saveScreenshot("start-up-update-failed");
+    for (const auto& [structure, error] : updates) {
         site.publish("appStructure.xml", structure);
         app.dismissErrors();
-        EXPECT_EQ(app.errors(), errors) << structure.data();
+        app.user.click(app.dialog<RyPopUpOK>().buttonCancel);
+        EXPECT_EQ(app.errors(), QStringList{error}) << structure.data();
         EXPECT_EQ(stored("appStructure.xml"), cache);
     }
 
     publishStructure();
     app.dismissErrors();
+    app.user.click(app.dialog<RyPopUpOK>().buttonCancel);
     EXPECT_TRUE(app.completes());
 }
 
-TEST_F(StartUpTest, aFullDiskIsReportedWhetherItHitsAResourceOrTheCache)
+TEST_F(StartUpTest, aPackageThatIsCutOrSignedForAnotherKeyKeepsTheWorkingOneAndTheAppStartsFromIt)
+{
+    install();
+    const QByteArray update = structureWith().replace("<Blank>1</Blank>", "<Blank>2</Blank>");
+    const QByteArray foreign = *files::read(QELVO_FOREIGN_MODULE);
+    const std::pair<QByteArray, ResourceSite::Fault> packages[]{{foreign, ResourceSite::Fault::None},
+                                                                {foreign, ResourceSite::Fault::CutWithoutLength}};
+    const char* causes[]{"REASON_PACKAGE_UNSIGNED", "REASON_CONNECTION_BROKEN"};
+    for (int i = 0; i < 2; ++i) {
+        site.publish("appStructure.xml", update);
+        site.publish("modules/Qelvo_Module_Blank_v2.qpkg", packages[i].first, packages[i].second);
+        Launch app("");
+        EXPECT_EQ(app.errors(), QStringList{"ERROR_DOWNLOADING_RESOURCES Blank (modules)\n" + QString(causes[i])});
+        app.dismissErrors();
+        app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+        EXPECT_TRUE(app.completes());
+        EXPECT_TRUE(stored("modules/Qelvo_Module_Blank.qpkg") == *files::read(QELVO_BLANK_MODULE));
+    }
+}
+
+TEST_F(StartUpTest, aSilentServerIsAskedAsOftenAsTheStructureSaysBeforeTheUserHears)
+{
+    install();
+    publishStructure("<c><silent/></c>");
+    site.publish("c/silent", "never sent");
+    site.serve("/c/silent", {.fault = ResourceSite::Fault::Stall});
+    Launch app("");
+    for (const int attempt : {1, 2, 3}) {
+        ASSERT_TRUE(app.reaches([&] { return site.takeHistory().contains("/c/silent"); })) << attempt;
+        EXPECT_FALSE(app.ui.activePopUps());
+        Clock::instance().advance(std::chrono::seconds(180));
+    }
+    EXPECT_EQ(app.errors(), QStringList{"ERROR_DOWNLOADING_RESOURCES silent (c)\nREASON_SERVER_SILENT"});
+    EXPECT_EQ(site.takeHistory(), "");
+    app.dismissErrors();
+    app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+    EXPECT_TRUE(app.completes());
+    site.release();
+}
+
+TEST_F(StartUpTest, aFullDiskIsCalledSoWhetherItHitsAResourceOrTheCacheAndTheStoredAppStillStarts)
 {
     install();
     const QByteArray cache = stored("appStructure.xml");
@@ -275,13 +324,22 @@ TEST_F(StartUpTest, aFullDiskIsReportedWhetherItHitsAResourceOrTheCache)
 
     // The cached copy is indented, so it is far larger than the download.
     const QString nested = QString("<a>").repeated(100) + QString("</a>").repeated(100);
-    for (const QByteArray& structure : {structureWith("<c><large/></c>"), structureWith({}, nested)}) {
+    const std::pair<QByteArray, const char*> updates[]{
+        {structureWith("<c><large/></c>"), "ERROR_DOWNLOADING_RESOURCES large (c)\nREASON_STORAGE_FULL"},
+        {structureWith({}, nested), "ERROR_SAVING_FILE appStructure.xml\nREASON_STORAGE_FULL"},
+    };
+    for (const auto& [structure, error] : updates) {
         site.publish("appStructure.xml", structure);
         const TraceLog traces;
         Launch app("");
-        const FullDisk full(5000);
-        EXPECT_EQ(app.errors(), QStringList{"ERROR_DOWNLOADING_RESOURCES"});
+        {
+            const FullDisk full(5000);
+            EXPECT_EQ(app.errors(), QStringList{error});
+        }
         EXPECT_EQ(stored("appStructure.xml"), cache);
+        app.dismissErrors();
+        app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+        EXPECT_TRUE(app.completes());
     }
 }
 

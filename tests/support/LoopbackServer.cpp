@@ -109,9 +109,24 @@ private:
         if (!reply.location.isEmpty())
             out.set_header("Location", reply.location.toStdString());
 
-        if (reply.fault == Fault::None || reply.fault == Fault::Stall) {
+        switch (reply.fault) {
+        case Fault::None:
+        case Fault::Stall:
             out.set_content(reply.body.toStdString(), reply.contentType);
             return;
+        case Fault::CutWithoutLength:
+            out.set_header("Connection", "close");
+            out.set_content_provider(reply.contentType, [reply](size_t, httplib::DataSink& sink) {
+                sink.write(reply.body.data(), (reply.body.size() + 1) / 2);
+                sink.done();
+                return true;
+            });
+            return;
+        case Fault::Drip:
+            return drip(reply, releases, out);
+        case Fault::StallHalfway:
+        case Fault::CutHalfway:
+            break;
         }
         out.set_content_provider(reply.body.size(), reply.contentType,
                                  [this, reply, releases](size_t offset, size_t rest, httplib::DataSink& sink) {
@@ -124,10 +139,22 @@ private:
                                  });
     }
 
-    void stall(int releasesSoFar)
+    void drip(const Reply& reply, int releases, httplib::Response& out)
+    {
+        const size_t part = (reply.body.size() + dripParts - 1) / dripParts;
+        out.set_content_provider(reply.body.size(), reply.contentType,
+                                 [this, reply, releases, part](size_t offset, size_t rest, httplib::DataSink& sink) {
+                                     awaitReleases(releases + int(offset / part));
+                                     return sink.write(reply.body.data() + offset, std::min(part, rest));
+                                 });
+    }
+
+    void stall(int releasesSoFar) { awaitReleases(releasesSoFar + 1); }
+
+    void awaitReleases(int count)
     {
         std::unique_lock lock(mutex);
-        _released.wait(lock, [&] { return _stopping || _releases != releasesSoFar; });
+        _released.wait(lock, [&] { return _stopping || _releases >= count; });
     }
 
     std::unique_ptr<httplib::Server> _server;

@@ -26,7 +26,10 @@ public:
         Stall, ///< Sends nothing until `release`.
         StallHalfway, ///< Sends half of the body, and the rest on `release`.
         CutHalfway, ///< Announces the whole body, sends half and hangs up.
+        CutWithoutLength, ///< Sends half of the body without announcing its length, and hangs up as if that were all.
+        Drip, ///< Sends the body in `dripParts` parts, each after a `release` but the first.
     };
+    static constexpr int dripParts = 8;
 
     struct Reply {
         QByteArray body;

@@ -43,7 +43,15 @@
     <!-- Errors -->
     <message><source>ERROR_NO_INTERNET_OR_WRONG_DOMAIN</source><translation>Der Server ist nicht erreichbar. Bitte Internetverbindung und Domain prüfen.</translation></message>
     <message><source>ERROR_DOWNLOADING_APPSTRUCTURE</source><translation>Die Anwendungsstruktur konnte nicht heruntergeladen werden.</translation></message>
-    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>Die Ressourcen konnten nicht heruntergeladen werden.</translation></message>
+    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>Eine Ressource konnte nicht heruntergeladen werden:</translation></message>
+    <message><source>ERROR_SERVER_NOT_TRUSTED</source><translation>Der Server wurde erreicht, aber seinem Zertifikat wird nicht vertraut; es wurden keine Daten ausgetauscht.</translation></message>
+    <message><source>REASON_SERVER_SILENT</source><translation>Der Server hat nicht geantwortet.</translation></message>
+    <message><source>REASON_CONNECTION_BROKEN</source><translation>Die Verbindung ist abgebrochen.</translation></message>
+    <message><source>REASON_SERVER_REFUSED</source><translation>Der Server konnte sie nicht liefern.</translation></message>
+    <message><source>REASON_STORAGE_FULL</source><translation>Der Speicher dieses Geräts ist voll.</translation></message>
+    <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>Dem Zertifikat des Servers wird nicht vertraut.</translation></message>
+    <message><source>REASON_PACKAGE_UNSIGNED</source><translation>Das Paket ist nicht für diese App signiert.</translation></message>
+    <message><source>REASON_FILE_DAMAGED</source><translation>Die Datei ist beschädigt oder von falscher Art.</translation></message>
     <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>Ein benötigter Wert fehlt:</translation></message>
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>Die Anfrage hat zu lange gedauert.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>Der Server hat nicht rechtzeitig geantwortet.</translation></message>
@@ -69,6 +77,7 @@
     <message><source>SERVER_DOMAIN</source><translation>Domain des Servers</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
+    <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>Die Aktualisierung konnte nicht abgeschlossen werden. Möchten Sie mit der auf diesem Gerät gespeicherten Version arbeiten?</translation></message>
 
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>App zurücksetzen?</translation></message>

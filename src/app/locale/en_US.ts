@@ -43,7 +43,15 @@
     <!-- Errors -->
     <message><source>ERROR_NO_INTERNET_OR_WRONG_DOMAIN</source><translation>The server cannot be reached. Check the internet connection and the domain.</translation></message>
     <message><source>ERROR_DOWNLOADING_APPSTRUCTURE</source><translation>The application structure could not be downloaded.</translation></message>
-    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>The resources could not be downloaded.</translation></message>
+    <message><source>ERROR_DOWNLOADING_RESOURCES</source><translation>A resource could not be downloaded:</translation></message>
+    <message><source>ERROR_SERVER_NOT_TRUSTED</source><translation>The server was reached, but its certificate is not trusted, so no data was exchanged.</translation></message>
+    <message><source>REASON_SERVER_SILENT</source><translation>The server did not answer.</translation></message>
+    <message><source>REASON_CONNECTION_BROKEN</source><translation>The connection broke off.</translation></message>
+    <message><source>REASON_SERVER_REFUSED</source><translation>The server could not provide it.</translation></message>
+    <message><source>REASON_STORAGE_FULL</source><translation>The storage of this device is full.</translation></message>
+    <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>The server's certificate is not trusted.</translation></message>
+    <message><source>REASON_PACKAGE_UNSIGNED</source><translation>The package is not signed for this app.</translation></message>
+    <message><source>REASON_FILE_DAMAGED</source><translation>The file is damaged or of the wrong kind.</translation></message>
     <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>A required value is missing:</translation></message>
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>The request took too long.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>The server did not answer in time.</translation></message>
@@ -69,6 +77,7 @@
     <message><source>SERVER_DOMAIN</source><translation>Server domain</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
+    <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>The update could not be completed. Do you want to work with the version stored on this device?</translation></message>
 
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>Reset the app?</translation></message>

@@ -31,8 +31,9 @@ void InternetConnectionMonitor::test()
 
 void InternetConnectionMonitor::onResult()
 {
-    const bool available = std::exchange(_probe, nullptr)->available();
-    _node.setText(available ? "true" : "false");
+    const std::unique_ptr<ReachabilityProbe> probe = std::move(_probe);
+    _refusal = probe->refusal();
+    _node.setText(probe->available() ? "true" : "false");
     dispatchEvent(Event::COMPLETE);
 }
 

@@ -19,6 +19,9 @@ public:
     void setDomainURL(const QString& url);
 
     bool connection() const { return _node.isTrue(); }
+    /// After a test that failed: why the server refused a connection, as for a certificate that is not trusted. Empty
+    /// when it could not be reached at all.
+    const QString& refusal() const { return _refusal; }
 
 private:
     void test();
@@ -26,6 +29,7 @@ private:
 
     XML _node;
     QString _domainURL;
+    QString _refusal;
     std::unique_ptr<ReachabilityProbe> _probe;
 };
 

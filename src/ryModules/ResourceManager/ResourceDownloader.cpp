@@ -64,7 +64,13 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
     auto file = std::make_unique<ResourceFileDownloader>(_online.serverURL(), stem + version + type, stem + type,
                                                          resource.flag("extract"), dataController);
     file->addEventListener(Event::COMPLETE, this, &ResourceDownloader::onStepComplete);
-    file->addEventListener(ErrorEvent::ERROR, this, [this](ErrorEvent error) { dispatchEvent(error); });
+    file->addEventListener(
+        ErrorEvent::ERROR, this,
+        [this, failed = file.get(), label = resource.name() + " (" + category.name() + ')'](ErrorEvent error) {
+            _failedResource = label;
+            _failureCause = failed->failureCause();
+            dispatchEvent(error);
+        });
     file->addEventListener(ProgressEvent::PROGRESS, this, [this](const ProgressEvent& event) {
         dispatchEvent(ProgressEvent(_finishedBytes + event.bytesLoaded, _totalBytes));
     });

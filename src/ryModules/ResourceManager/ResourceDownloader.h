@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryModules/ResourceManager/AppStructure.h"
+#include "ryModules/ResourceManager/DownloadCause.h"
 #include "ryPlatform/events/EventDispatcher.h"
 
 #include <QSet>
@@ -27,6 +28,10 @@ public:
     /// Call it once. With nothing to download it completes before it returns.
     void start();
 
+    /// After `error`: the resource that failed, as its name and category, such as "Blank (modules)".
+    const QString& failedResource() const { return _failedResource; }
+    DownloadCause failureCause() const { return _failureCause; }
+
 private:
     struct Step {
         enum class Action { Resolve, Download, Finalize, SwitchToDefaults };
@@ -47,6 +52,8 @@ private:
     std::deque<Step> _steps; ///< The front one is running.
     qint64 _finishedBytes = 0;
     qint64 _totalBytes = 0;
+    QString _failedResource;
+    DownloadCause _failureCause = DownloadCause::ServerRefused;
 };
 
 } // namespace ry

@@ -3,12 +3,14 @@
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 #include "ryCommonLibrary/tools/workers/RyWorker.h"
 #include "ryPlatform/Trace.h"
+#include "ryPlatform/classes/Package.h"
 #include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace ry {
@@ -22,12 +24,21 @@ bool staysOnServer(const QString& serverURL, const QString& filePath)
     return filePath.startsWith(u'/') || (!filePath.isEmpty() && !QUrl(serverURL).path().isEmpty());
 }
 
-qint64 toSize(const QJsonValue& value)
+/// None when the answer gives no size.
+std::optional<qint64> toSize(const QJsonValue& value)
 {
+    if (!value.isDouble() && !value.isString())
+        return std::nullopt;
     // Large enough for any file, and small enough for sums.
     constexpr double limit = 1e12;
     const double size = value.toVariant().toDouble();
     return size > 0 ? qint64(std::min(size, limit)) : 0;
+}
+
+/// The characters that would end the path of the request or change its meaning.
+QString escapedPath(QString path)
+{
+    return path.replace(u'%', "%25").replace(u'#', "%23").replace(u'?', "%3F").replace(u' ', "%20");
 }
 
 } // namespace
@@ -51,11 +62,11 @@ void ResourceFileDownloader::init()
 {
     const Result<QString> path = files::resolveInside(storage::directory(), _destination);
     if (!path)
-        return fail(path.error());
+        return fail(path.error(), DownloadCause::ServerRefused);
     _destinationPath = *path;
 
     ServerRequest& request =
-        prepare(_serverURL + resolutionEndpoint + _onlinePath, &ResourceFileDownloader::onResolved);
+        prepare(_serverURL + resolutionEndpoint + escapedPath(_onlinePath), &ResourceFileDownloader::onResolved);
     trace(request.currentURL());
     request.makeRequest();
 }
@@ -65,7 +76,7 @@ void ResourceFileDownloader::onResolved()
     const ServerAnswer answer = std::exchange(_request, nullptr)->data();
     const QString filePath = answer[u"filePath"].toString();
     if (!staysOnServer(_serverURL, filePath))
-        return fail("The server names no path of its own for " + _onlinePath);
+        return fail("The server names no path of its own for " + _onlinePath, DownloadCause::ServerRefused);
 
     _downloadURL = _serverURL + filePath;
     _fileSize = toSize(answer[u"fileSize"]);
@@ -75,18 +86,41 @@ void ResourceFileDownloader::onResolved()
 void ResourceFileDownloader::download()
 {
     ServerRequest& request = prepare(_downloadURL, &ResourceFileDownloader::onDownloaded);
-    request.setExpectsFile(true);
+    request.setDownloadTo(temporaryPath());
     request.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
     request.makeRequest();
 }
 
 void ResourceFileDownloader::onDownloaded()
 {
-    const ServerAnswer answer = std::exchange(_request, nullptr)->data();
-    _temporaryFile = StagedFile::write(temporaryPath(), answer.bytes());
-    if (!_temporaryFile)
-        return fail(_temporaryFile.error());
+    _request.reset();
+    if (const std::optional<Refusal> refusal = refusalOfDownload()) {
+        // The failure's listeners may delete this downloader.
+        QFile::remove(temporaryPath());
+        return fail(refusal->text, refusal->cause);
+    }
+    _temporaryFile = StagedFile::written(temporaryPath());
     proceedTo(&ResourceFileDownloader::finalize);
+}
+
+/// A body without a stated length ends where the connection does, and a connection may break anywhere. And code is
+/// checked before it replaces any that works; loading checks it again, since storage can be changed.
+std::optional<ResourceFileDownloader::Refusal> ResourceFileDownloader::refusalOfDownload() const
+{
+    if (const qint64 received = QFileInfo(temporaryPath()).size(); _fileSize && received != *_fileSize)
+        return Refusal{
+            QStringLiteral("%1 arrived with %2 of its %3 bytes").arg(_onlinePath).arg(received).arg(*_fileSize),
+            DownloadCause::ConnectionBroken};
+    if (!_destination.endsWith(package::suffix))
+        return std::nullopt;
+    const Result<package::Contents> contents = package::read(temporaryPath());
+    if (!contents)
+        return Refusal{QStringLiteral("The package %1 is damaged: %2").arg(_onlinePath, contents.error()),
+                       DownloadCause::FileDamaged};
+    if (const auto verified = package::verify(contents->library, contents->signature); !verified)
+        return Refusal{QStringLiteral("The package %1 is refused: %2").arg(_onlinePath, verified.error()),
+                       DownloadCause::PackageUnsigned};
+    return std::nullopt;
 }
 
 void ResourceFileDownloader::finalize()
@@ -94,11 +128,11 @@ void ResourceFileDownloader::finalize()
     if (_inPlace)
         return onInPlace();
     if (!_temporaryFile)
-        return fail(_temporaryFile.error());
+        return fail(_temporaryFile.error(), DownloadCause::ServerRefused);
     if (_extract)
         return unpack();
     if (const Status moved = _temporaryFile->moveTo(_destinationPath); !moved)
-        return fail(moved.error());
+        return fail(moved.error(), DownloadCause::StorageFull);
     onInPlace();
 }
 
@@ -114,7 +148,7 @@ void ResourceFileDownloader::unpack()
     });
     _unzipper->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         _unzipper.reset();
-        fail(error.text, error.code);
+        fail(error.text, DownloadCause::FileDamaged, error.code);
     });
     _unzipper->start({temporaryPath(), storage::directory()});
 }
@@ -132,6 +166,7 @@ ServerRequest& ResourceFileDownloader::prepare(const QString& url, Step onComple
     _request->addEventListener(Event::COMPLETE, this, onComplete);
     _request->addEventListener(ErrorEvent::ERROR, this, [this](ErrorEvent error) {
         _request.reset();
+        _failureCause = causeOf(error);
         dispatchEvent(error);
     });
     return *_request;
@@ -146,8 +181,9 @@ void ResourceFileDownloader::proceedTo(Step next)
 }
 
 /// For the failures that no request has logged.
-void ResourceFileDownloader::fail(const QString& text, int code)
+void ResourceFileDownloader::fail(const QString& text, DownloadCause cause, int code)
 {
+    _failureCause = cause;
     trace(text);
     dispatchEvent(ErrorEvent(text, code));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ryModules/ResourceManager/DownloadCause.h"
 #include "ryPlatform/events/EventDispatcher.h"
 #include "ryPlatform/files/StagedFile.h"
+
+#include <optional>
 
 namespace ry {
 
@@ -11,6 +14,10 @@ class ServerRequest;
 
 /// Brings one file from the server into the storage directory in three steps, each of which ends with `complete` or
 /// `error`. Until the last step succeeds, the file that was there stays as it is.
+///
+/// The file streams into a stage file beside its destination. It counts as downloaded only when it has the size that
+/// the server announced and, for a package, opens as one and bears the publisher's signature; otherwise the stage file
+/// is removed and the download fails.
 class ResourceFileDownloader : public virtual EventDispatcher {
 public:
     /// The destination is a name below the storage directory; one that leads out of it fails the first step. With
@@ -22,13 +29,16 @@ public:
 
     /// Asks the server where the file is and how large.
     void init();
-    /// Fetches it into a temporary file, with `progress`.
+    /// Fetches it into a temporary file, with `progress`, and checks it.
     void download();
     /// Moves or unpacks the temporary file into place.
     void finalize();
 
-    /// In bytes; 0 until `init` has completed.
-    qint64 fileSize() const { return _fileSize; }
+    /// In bytes; 0 until `init` has completed, and when the server announces no size.
+    qint64 fileSize() const { return _fileSize.value_or(0); }
+
+    /// Why the last step failed.
+    DownloadCause failureCause() const { return _failureCause; }
 
 private:
     using Step = void (ResourceFileDownloader::*)();
@@ -36,10 +46,15 @@ private:
     ServerRequest& prepare(const QString& url, Step onComplete);
     void onResolved();
     void onDownloaded();
+    struct Refusal {
+        QString text;
+        DownloadCause cause;
+    };
+    std::optional<Refusal> refusalOfDownload() const;
     void unpack();
     void onInPlace();
     void proceedTo(Step next);
-    void fail(const QString& text, int code = 0);
+    void fail(const QString& text, DownloadCause cause, int code = 0);
     QString temporaryPath() const;
 
     QString _serverURL;
@@ -51,7 +66,8 @@ private:
 
     QString _destinationPath;
     QString _downloadURL;
-    qint64 _fileSize = 0;
+    std::optional<qint64> _fileSize;
+    DownloadCause _failureCause = DownloadCause::ServerRefused;
     Result<StagedFile> _temporaryFile = Failure{"The file has not been downloaded."};
     bool _inPlace = false;
     std::unique_ptr<ServerRequest> _request;

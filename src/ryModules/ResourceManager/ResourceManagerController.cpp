@@ -1,6 +1,7 @@
 #include "ryModules/ResourceManager/ResourceManagerController.h"
 
 #include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryModules/ResourceManager/DownloadCause.h"
 #include "ryModules/ResourceManager/FileCleaner.h"
 #include "ryModules/ResourceManager/InternetConnectionMonitor.h"
 #include "ryModules/ResourceManager/LocalSettings.h"
@@ -22,6 +23,15 @@ namespace {
 
 constexpr QLatin1String secureProtocol("https://");
 constexpr QLatin1String noConnection("ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
+constexpr QLatin1String notTrusted("ERROR_SERVER_NOT_TRUSTED");
+constexpr QLatin1String serverUnreachable("USERMESSAGE_START_OFFLINE_MESSAGE");
+constexpr QLatin1String updateFailed("USERMESSAGE_UPDATE_FAILED_MESSAGE");
+
+/// The dialog translates a line word by word, so the key stands alone and the cause has a line of its own.
+QString failure(const QString& what, DownloadCause cause)
+{
+    return what + u'\n' + causeKey(cause);
+}
 constexpr int mainRegion = 0;
 
 } // namespace
@@ -89,22 +99,32 @@ void ResourceManagerController::onConnectionTested()
     if (_monitor->connection()) {
         downloadStructure();
     } else if (_cached) {
-        askToStartOffline();
-        uiController->showError(noConnection);
+        askToStartOffline(serverUnreachable);
+        uiController->showError(connectionFailure());
     } else if (givenDomain().isEmpty()) {
         retry();
-        uiController->showError(noConnection);
+        uiController->showError(connectionFailure());
     } else {
-        failWith(noConnection);
+        failWith(connectionFailure());
     }
 }
 
-void ResourceManagerController::askToStartOffline()
+/// A server whose certificate is refused has been reached, and the user should hear that it is no matter of the
+/// network.
+QString ResourceManagerController::connectionFailure() const
+{
+    if (_monitor->refusal().isEmpty())
+        return noConnection;
+    trace("The connection to " + _monitor->domainURL() + " is refused: " + _monitor->refusal());
+    return notTrusted;
+}
+
+void ResourceManagerController::askToStartOffline(const QString& message)
 {
     auto* dialog = _question.show<RyPopUpOK>(
         *uiController, [this](RyPopUpOK&) { initView(*_cached, /*offline=*/true); }, [this] { retry(); });
-    dialog->setStructureXML(XML("structure", {XML("label", "USERMESSAGE_START_OFFLINE_LABEL"),
-                                              XML("message", "USERMESSAGE_START_OFFLINE_MESSAGE")}));
+    dialog->setStructureXML(
+        XML("structure", {XML("label", "USERMESSAGE_START_OFFLINE_LABEL"), XML("message", message)}));
 }
 
 void ResourceManagerController::downloadStructure()
@@ -117,10 +137,11 @@ void ResourceManagerController::downloadStructure()
 
 void ResourceManagerController::openStructure(const Status& downloaded)
 {
+    const DownloadCause cause = downloaded ? DownloadCause::FileDamaged : _structureDownloader->failureCause();
     _structureDownloader.reset();
     _online = downloaded ? AppStructure::read(AppStructure::onlineFileName) : std::nullopt;
     if (!_online)
-        return failWith("ERROR_DOWNLOADING_APPSTRUCTURE");
+        return failUpdate(failure("ERROR_DOWNLOADING_APPSTRUCTURE", cause));
     _online->setServer(_protocol, _domain);
     _online->configureLoaders();
 
@@ -139,18 +160,21 @@ void ResourceManagerController::updateLoadingData(const ProgressEvent& progress)
 
 void ResourceManagerController::downloadReady(const Status& downloaded)
 {
-    _resourceDownloader.reset();
+    const std::unique_ptr<ResourceDownloader> download = std::move(_resourceDownloader);
+    if (!downloaded) {
+        trace("The resources are not up to date: " + download->failedResource() + ": " + downloaded.error());
+        return failUpdate(
+            failure("ERROR_DOWNLOADING_RESOURCES " + download->failedResource(), download->failureCause()));
+    }
     // The download only starts once the structure from the server has been read.
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const AppStructure& online = *_online;
 
     // The cache comes last, so that it never names a version that is not in place.
-    const Status cached = downloaded
-                            ? dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8())
-                            : downloaded;
+    const Status cached = dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8());
     if (!cached) {
-        trace("The resources are not up to date: " + cached.error());
-        return failWith("ERROR_DOWNLOADING_RESOURCES");
+        trace("The structure cannot be kept: " + cached.error());
+        return failUpdate(failure("ERROR_SAVING_FILE " + QString(AppStructure::fileName), DownloadCause::StorageFull));
     }
     initView(online, /*offline=*/false);
 }
@@ -184,6 +208,15 @@ void ResourceManagerController::writeRecords(const AppStructure& structure)
     dataXML.setChildText("os", Device::current().platformCode());
     connection.append(XML("sessionTimeout"));
     connection.append(XML("sessionTimeoutTimestamp"));
+}
+
+/// With a cached structure, the user chooses between it and another attempt, as when the server cannot be reached.
+void ResourceManagerController::failUpdate(const QString& message)
+{
+    if (!_cached)
+        return failWith(message);
+    askToStartOffline(updateFailed);
+    uiController->showError(message);
 }
 
 /// Shows the error, and starts over when the user has dismissed it.

@@ -16,8 +16,9 @@ class ResourceManagerView;
 /// The one module that the application carries itself, named `resources`. Its build is the start-up: it finds the
 /// server, brings structure and resources up to date or falls back on the cached ones, and adds the other modules.
 ///
-/// A failed attempt is followed by another, but never before the user has answered a dialog. The structure node's child
-/// `domain` names the server for as long as no cached structure does.
+/// A failed attempt is followed by another, but never before the user has answered a dialog. Whenever a cached
+/// structure is there, the user may start from it instead. The structure node's child `domain` names the server for as
+/// long as no cached structure does.
 class ResourceManagerController : public RyModuleController {
 public:
     ResourceManagerController();
@@ -37,7 +38,8 @@ private:
     void askForDomain();
     void connectTo(const QString& protocol, const QString& domain);
     void onConnectionTested();
-    void askToStartOffline();
+    QString connectionFailure() const;
+    void askToStartOffline(const QString& message);
 
     void downloadStructure();
     void openStructure(const Status& downloaded);
@@ -45,6 +47,7 @@ private:
     void downloadReady(const Status& downloaded);
 
     void writeRecords(const AppStructure& structure);
+    void failUpdate(const QString& message);
     void failWith(const QString& message);
     void retry() { build(structureXML); }
 

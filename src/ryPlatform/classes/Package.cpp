@@ -3,6 +3,7 @@
 #include "ryPlatform/Settings.h"
 #include "ryPlatform/classes/PackageEntry.h"
 #include "ryPlatform/files/Files.h"
+#include "ryPlatform/zip/ZipArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,26 @@ Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& sign
                        "PACKAGE_NOT_SIGNED_FOR " + QFileInfo(settings::publisherKey()).fileName()};
     }
     return VerifiedLibrary(library, signature);
+}
+
+Result<Contents> read(const QString& nativePath)
+{
+    const Result<ZipArchive> archive = ZipArchive::open(nativePath);
+    if (!archive)
+        return archive.failure();
+    Result<QByteArray> library = archive->read(libraryEntry);
+    if (!library)
+        return library.failure();
+    Result<QByteArray> signature = archive->read(signatureEntry);
+    if (!signature)
+        return Failure{"It has no signature. " + signature.error()};
+    return Contents{std::move(*library), std::move(*signature)};
+}
+
+Result<VerifiedLibrary> readVerified(const QString& nativePath)
+{
+    const Result<Contents> contents = read(nativePath);
+    return contents ? verify(contents->library, contents->signature) : contents.failure();
 }
 
 Status loadLibrary(const VerifiedLibrary& library)

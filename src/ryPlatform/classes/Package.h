@@ -38,6 +38,18 @@ private:
 /// Checks the signature of the library against the publisher's key. Safe on any thread.
 Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature);
 
+/// What a package file holds, unchecked.
+struct Contents {
+    QByteArray library;
+    QByteArray signature;
+};
+
+/// Opens the package file as an archive and reads its library and signature. Safe on any thread.
+Result<Contents> read(const QString& nativePath);
+
+/// `read` and `verify` in one.
+Result<VerifiedLibrary> readVerified(const QString& nativePath);
+
 /// Loads the library and lets it add its entries to the class registry; the code of one that has not verified never
 /// runs. A library stays loaded, since objects of its classes may live anywhere. For the user-interface thread.
 Status loadLibrary(const VerifiedLibrary& library);

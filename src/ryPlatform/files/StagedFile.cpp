@@ -43,6 +43,11 @@ Result<StagedFile> StagedFile::write(const QString& path, const QByteArray& cont
     return StagedFile(path, syncInBackground(path));
 }
 
+StagedFile StagedFile::written(const QString& path)
+{
+    return StagedFile(path, syncInBackground(path));
+}
+
 Status StagedFile::moveTo(const QString& destination) const
 {
     if (!_synced.get())

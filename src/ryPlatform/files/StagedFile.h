@@ -14,6 +14,8 @@ class StagedFile {
 public:
     /// Writes the content under a temporary path, creating its folders. A file or link that is there is deleted first.
     static Result<StagedFile> write(const QString& path, const QByteArray& content);
+    /// For content that has been written whole under its temporary path by other means.
+    static StagedFile written(const QString& path);
 
     /// Replaces the destination in one step, once the content is safe on disk.
     Status moveTo(const QString& destination) const;

@@ -6,6 +6,8 @@
 #include "ryPlatform/files/Storage.h"
 #include "ryPlatform/http/Network.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
 
@@ -54,6 +56,14 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
 {
     close();
     _data.reset();
+    _received = 0;
+    if (const Status opened = openSink(request.saveTo); !opened) {
+        callLater(this, [this, opened, transfer = _transfer] {
+            if (transfer == _transfer)
+                failToStore(opened.error());
+        });
+        return;
+    }
     if (isRemote(request.url)) {
         send(request, progress);
         return;
@@ -73,6 +83,9 @@ void HttpClient::close()
     ++_transfer;
     _status = 0;
     _idleTimer.stop();
+    // Half a file is of no use to anybody, and would fill the storage.
+    if (const std::unique_ptr<QFile> sink = std::move(_sink))
+        sink->remove();
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
         // This may run inside one of the reply's signals, where Qt does not survive an abort.
         QObject::disconnect(reply, nullptr, reply, nullptr);
@@ -98,14 +111,24 @@ void HttpClient::send(const HttpRequest& request, Progress progress)
 
     const auto on = [this](auto signal, auto handler) { QObject::connect(_reply, signal, _reply, handler); };
     // Qt's own download progress leaves out whatever arrives within a tenth of a second of its last report.
-    on(&QNetworkReply::readyRead, [this, progress] {
-        const qint64 total = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        onProgress(_reply->bytesAvailable(), total, progress == Progress::Received);
-    });
+    on(&QNetworkReply::readyRead, [this, progress] { onReceived(progress == Progress::Received); });
     on(&QNetworkReply::uploadProgress,
        [this, progress](qint64 done, qint64 total) { onProgress(done, total, progress == Progress::Sent); });
     on(&QNetworkReply::metaDataChanged, [this] { reportStatus(); });
     on(&QNetworkReply::finished, [this] { onFinished(); });
+}
+
+Status HttpClient::openSink(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    auto sink = std::make_unique<QFile>(path);
+    if (!sink->open(QIODevice::NewOnly))
+        return Failure{"cannot create " + path + ": " + sink->errorString()};
+    _sink = std::move(sink);
+    return {};
 }
 
 void HttpClient::readFile(const QString& location)
@@ -120,8 +143,36 @@ void HttpClient::readFile(const QString& location)
         return fail("the file cannot be read");
 
     const int transfer = _transfer;
+    if (!keep(*content))
+        return;
     if (dispatchEvent(ProgressEvent(content->size(), content->size())) && transfer == _transfer)
-        complete(*content);
+        complete(_sink ? QByteArray() : *content);
+}
+
+void HttpClient::onReceived(bool counted)
+{
+    if (_sink && !keep(_reply->readAll()))
+        return;
+    onProgress(_sink ? _received : _reply->bytesAvailable(), std::max<qint64>(announcedLength(), 0), counted);
+}
+
+/// Writes what has arrived to the file, if the answer goes to one. Returns false when the transfer has failed.
+bool HttpClient::keep(const QByteArray& bytes)
+{
+    if (!_sink)
+        return true;
+    _received += bytes.size();
+    if (_sink->write(bytes) == bytes.size())
+        return true;
+    failToStore("cannot write " + _sink->fileName() + ": " + _sink->errorString());
+    return false;
+}
+
+/// -1 when the header announces none.
+qint64 HttpClient::announcedLength() const
+{
+    const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
 }
 
 void HttpClient::onProgress(qint64 done, qint64 total, bool counted)
@@ -160,11 +211,32 @@ void HttpClient::onFinished()
     else if (error != QNetworkReply::NoError)
         fail(describe(error));
     else
-        complete(_reply->readAll());
+        onReceivedWhole();
+}
+
+void HttpClient::onReceivedWhole()
+{
+    QByteArray answer = _reply->readAll();
+    if (!keep(answer))
+        return;
+    if (_sink)
+        answer.clear();
+    else
+        _received = answer.size();
+
+    // Without a length, a connection that breaks looks like the end of the answer; with one, Qt does not always check.
+    if (const qint64 announced = announcedLength(); announced >= 0 && announced != _received)
+        return fail(QStringLiteral("the answer was cut short: %1 of %2 bytes").arg(_received).arg(announced));
+    if (_sink && !_sink->flush())
+        return failToStore("cannot write " + _sink->fileName() + ": " + _sink->errorString());
+    complete(std::move(answer));
 }
 
 void HttpClient::complete(QByteArray answer)
 {
+    // The file is whole, so closing the transfer must not remove it.
+    if (const std::unique_ptr<QFile> sink = std::move(_sink))
+        sink->close();
     close();
     _data = std::move(answer);
     dispatchEvent(Event::COMPLETE);
@@ -174,6 +246,12 @@ void HttpClient::fail(const QString& reason)
 {
     close();
     dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::streamError, "Stream error: " + reason));
+}
+
+void HttpClient::failToStore(const QString& reason)
+{
+    close();
+    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::fileError, "File error: " + reason));
 }
 
 void HttpClient::refuse(const QString& reason)

@@ -11,7 +11,7 @@ class HttpEvent : public Event {
 public:
     /// The server has answered; `code` is the HTTP status. The transfer goes on.
     static constexpr EventType<HttpEvent> STATUS{"httpStatus"};
-    /// The transfer has broken off; `code` is `streamError`.
+    /// The transfer has broken off; `code` is `streamError`, or `fileError` when the answer could not be written.
     static constexpr EventType<HttpEvent> IO_ERROR{"ioError"};
     /// The transfer was refused, as for a certificate that is not trusted; `code` is `securityError`.
     static constexpr EventType<HttpEvent> SECURITY_ERROR{"securityError"};
@@ -19,6 +19,7 @@ public:
     static constexpr int firstErrorStatus = 400;
     static constexpr int streamError = 2032;
     static constexpr int securityError = 2048;
+    static constexpr int fileError = 2038;
 
     HttpEvent(EventType<HttpEvent> type, int code, QString text = {})
         : Event(type.name)

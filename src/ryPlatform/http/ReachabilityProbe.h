@@ -13,12 +13,15 @@ public:
     explicit ReachabilityProbe(const QString& url);
 
     bool available() const { return _available; }
+    /// Why the connection was refused, as for a certificate that is not trusted; empty when it was not.
+    const QString& refusal() const { return _refusal; }
 
 private:
     void report(const Event& event);
 
     HttpClient _client;
     bool _available = false;
+    QString _refusal;
 };
 
 } // namespace ry

@@ -20,10 +20,18 @@ void enterDomain(Program& app, const QString& domain)
     app.click({"RyPopUpAutorisation", "buttonClose"});
 }
 
-void dismissError(Program& app, const QString& key)
+void dismissError(Program& app, const QString& message)
 {
+    // The dialog translates each word of each line.
+    QStringList lines = message.split(u'\n');
+    for (QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words)
+            word = TranslationManager::instance().translate(word);
+        line = words.join(u' ');
+    }
     app.waitFor({"RyPopUpError"});
-    EXPECT_EQ(app.texts({"RyPopUpError", "message"}), QStringList{TranslationManager::instance().translate(key)});
+    EXPECT_EQ(app.texts({"RyPopUpError", "message"}), QStringList{lines.join(u'\n')});
     app.click({"RyPopUpError", "buttonCancel"});
 }
 

@@ -11,8 +11,9 @@ inline const Program::Path firstScreen{"mainContainer", "vehicle"};
 /// Replaces the text of an input field by typing in the keyboard dialog.
 void enterText(Program& app, const Program::Path& field, const QString& text);
 void enterDomain(Program& app, const QString& domain);
-/// Expects just the error of that translation key.
-void dismissError(Program& app, const QString& key);
+/// Expects just this error, whose words are translated as the dialog translates them: a translation key, or lines of
+/// keys and names.
+void dismissError(Program& app, const QString& message);
 void agreeToStartOffline(Program& app);
 /// Waits until the modules of all three regions are built, and expects no dialog.
 void waitForModules(Program& app);

@@ -5,30 +5,11 @@
 #include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/Outcome.h"
 #include "ryPlatform/files/Storage.h"
-#include "ryPlatform/zip/ZipArchive.h"
 
 #include <QPromise>
 #include <QThreadPool>
 
 namespace ry {
-namespace {
-
-/// Touches only the file and plain bytes, so it runs off the user-interface thread.
-Result<package::VerifiedLibrary> readVerified(const QString& nativePath)
-{
-    const Result<ZipArchive> archive = ZipArchive::open(nativePath);
-    if (!archive)
-        return archive.failure();
-    const Result<QByteArray> library = archive->read(package::libraryEntry);
-    if (!library)
-        return library.failure();
-    const Result<QByteArray> signature = archive->read(package::signatureEntry);
-    if (!signature)
-        return Failure{"It has no signature. " + signature.error()};
-    return package::verify(*library, *signature);
-}
-
-} // namespace
 
 PackageLoader::PackageLoader(QString path)
     : _path(std::move(path))
@@ -48,7 +29,7 @@ void PackageLoader::load()
         promise->start();
         _verified = promise->future();
         QThreadPool::globalInstance()->start([promise, path = *nativePath] {
-            promise->addResult(readVerified(path));
+            promise->addResult(package::readVerified(path));
             promise->finish();
         });
     }

@@ -1,6 +1,7 @@
 #include "ryCommonLibrary/tools/server/HtmlEncoder.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace ry {
 
@@ -35,6 +36,15 @@ QString HtmlEncoder::encode2(const QString& text)
             result += text[i];
     }
     return result;
+}
+
+QString HtmlEncoder::encodeURL(const QString& url)
+{
+    static const QRegularExpression schemeAndAuthority(QStringLiteral("^([^:/?#]+:)//[^/?#]*"));
+    const QRegularExpressionMatch head = schemeAndAuthority.match(url);
+    const QString scheme = head.captured(1);
+    // The scheme goes along so that its colon stays the first one.
+    return head.captured() + encode2(scheme + url.sliced(head.capturedLength())).sliced(scheme.size());
 }
 
 } // namespace ry

@@ -20,7 +20,10 @@ RyURLLoader::RyURLLoader()
     , _clientTimeout([this] { dispatchEvent(ErrorEvent("ERROR_TIMEOUT_CLIENT", clientTimeoutCode)); })
 {
     _client.addEventListener(Event::COMPLETE, this, &RyURLLoader::completeIfReceived);
-    _client.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
+    _client.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) {
+        onActivity();
+        dispatchEvent(event);
+    });
     _client.addEventListener(HttpEvent::STATUS, this, &RyURLLoader::onStatus);
     _client.addEventListener(HttpEvent::IO_ERROR, this, &RyURLLoader::onIOError);
     _client.addEventListener(HttpEvent::SECURITY_ERROR, this, &RyURLLoader::onSecurityError);
@@ -29,14 +32,10 @@ RyURLLoader::RyURLLoader()
 void RyURLLoader::load(HttpRequest request)
 {
     _urlRequest = std::move(request);
-    timeout = _urlRequest.idleTimeout;
     _serverTimeouts = 0;
     _httpError = false;
-
-    // Both time-outs are equally long. Started in this order, a server that never answers gets the blame.
     startAttempt();
     _completionPoll.start(pollPeriod);
-    _clientTimeout.start(timeout);
 }
 
 void RyURLLoader::destroy()
@@ -49,8 +48,16 @@ void RyURLLoader::destroy()
 
 void RyURLLoader::startAttempt()
 {
-    _attemptStart = Clock::instance().now();
     _client.load(_urlRequest);
+    onActivity();
+}
+
+/// Both time-outs are equally long. Restarted in this order, a server that falls silent gets the blame, so that it gets
+/// its further attempts.
+void RyURLLoader::onActivity()
+{
+    _lastActivity = Clock::instance().now();
+    _clientTimeout.start(_urlRequest.idleTimeout);
 }
 
 void RyURLLoader::completeIfReceived()
@@ -59,12 +66,14 @@ void RyURLLoader::completeIfReceived()
     if (!received)
         return;
     _data = *received;
+    _received = _client.received();
     destroy();
     dispatchEvent(Event::COMPLETE);
 }
 
 void RyURLLoader::onStatus(const HttpEvent& event)
 {
+    onActivity();
     if (!event.isErrorStatus())
         return;
     _httpError = true;
@@ -73,7 +82,7 @@ void RyURLLoader::onStatus(const HttpEvent& event)
 
 void RyURLLoader::onIOError(const HttpEvent& event)
 {
-    if (Clock::instance().now() - _attemptStart < _urlRequest.idleTimeout)
+    if (event.code != HttpEvent::streamError || Clock::instance().now() - _lastActivity < _urlRequest.idleTimeout)
         fail(event.text, event.code);
     else if (++_serverTimeouts < retries)
         startAttempt();

@@ -6,10 +6,12 @@ namespace ry {
 
 class ErrorEvent;
 
-/// Loads one request as raw bytes, within a time limit and with further attempts when the server falls silent.
+/// Loads one request as raw bytes, or into the file that it names, with further attempts when the server falls silent.
 ///
-/// Dispatches `progress`, `complete` and `error`. An `error` for the client time-out or for an HTTP status does not end
-/// the load: whoever listens decides whether to wait on.
+/// Both time-outs are idle times: the request's idle time-out runs from the start of each attempt, and every byte that
+/// arrives starts it again, so a transfer that keeps moving is never cut. Dispatches `progress`, `complete` and
+/// `error`. An `error` for the client time-out or for an HTTP status does not end the load: whoever listens decides
+/// whether to wait on.
 class RyURLLoader : public virtual EventDispatcher {
 public:
     static constexpr int clientTimeoutCode = 919;
@@ -17,8 +19,8 @@ public:
 
     /// How many attempts in all a load gets when the server times out; 0 counts as 1. Shared by all loaders.
     static inline int retries = 0;
-    /// The period of the client time-out. Shared by all loaders, and overwritten by each load with its request's idle
-    /// time-out.
+    /// The connection's time-out that the application structure gives. Shared by all loaders; a load keeps to its
+    /// request's own idle time-out.
     static inline std::chrono::milliseconds timeout{10'000};
 
     /// The error that stands for an HTTP status of 400 or more.
@@ -31,11 +33,14 @@ public:
     /// Ends the load without an event.
     void destroy();
 
-    /// The last answer that was received whole.
+    /// The last answer that was received whole; empty when it went to a file.
     const QByteArray& data() const { return _data; }
+    /// The size of the last answer that was received whole.
+    qint64 received() const { return _received; }
 
 private:
     void startAttempt();
+    void onActivity();
     void completeIfReceived();
     void onStatus(const HttpEvent& event);
     void onIOError(const HttpEvent& event);
@@ -47,7 +52,8 @@ private:
     QByteArray _data;
     Timer _completionPoll;
     Timer _clientTimeout;
-    Clock::Time _attemptStart{};
+    Clock::Time _lastActivity{}; ///< When the current attempt started or last received something.
+    qint64 _received = 0;
     int _serverTimeouts = 0;
     bool _httpError = false;
 };

@@ -3,16 +3,12 @@
 #include "ryCommonLibrary/interfaces/IDataController.h"
 #include "ryCommonLibrary/interfaces/IUIController.h"
 #include "ryCommonLibrary/tools/DynamicWatcher.h"
+#include "ryCommonLibrary/tools/server/FileUpload.h"
 #include "ryCommonLibrary/tools/server/HtmlEncoder.h"
 #include "ryCommonLibrary/tools/server/RequestLog.h"
 #include "ryCommonLibrary/tools/server/RyURLLoader.h"
-#include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/ProgressEvent.h"
-#include "ryPlatform/files/Files.h"
-#include "ryPlatform/files/Storage.h"
 
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace ry {
@@ -23,29 +19,6 @@ constexpr QLatin1String defaultUploadField("file");
 QString urlTemplate(QString url)
 {
     return url == u"undefined" ? QString() : url.replace("&amp;", "&");
-}
-
-/// Spares the authority, whose colons and brackets belong to its port and address.
-QString escaped(const QString& url)
-{
-    static const QRegularExpression schemeAndAuthority(QStringLiteral("^([^:/?#]+:)//[^/?#]*"));
-    const QRegularExpressionMatch head = schemeAndAuthority.match(url);
-    const QString scheme = head.captured(1);
-    return head.captured() + HtmlEncoder::encode2(scheme + url.sliced(head.capturedLength())).sliced(scheme.size());
-}
-
-Status addFile(HttpPostData& body, const QString& fieldName, const QString& location)
-{
-    const Result<QString> path = storage::resolve(location);
-    if (!path)
-        return path.failure();
-    const Result<QByteArray> content = files::read(*path);
-    if (!content)
-        return content.failure();
-
-    // The body writes one byte for each character, so this sends the name as UTF-8.
-    body.addFile(fieldName, *content, QString::fromLatin1(QFileInfo(*path).fileName().toUtf8()));
-    return {};
 }
 
 } // namespace
@@ -119,13 +92,20 @@ void ServerRequest::makeRequest(const Event* cause)
     if (!dispatchEvent(Event::CHANGE))
         return;
 
-    HttpRequest request{.url = escaped(currentURL()), .idleTimeout = std::chrono::seconds(_timeout)};
+    if (_upload)
+        upload(httpRequest(), *_upload);
+    else
+        load(httpRequest());
+}
+
+HttpRequest ServerRequest::httpRequest() const
+{
+    HttpRequest request{.url = HtmlEncoder::encodeURL(currentURL()), .idleTimeout = std::chrono::seconds(_timeout)};
     if (_postData)
         _postData->bind(request);
-    if (_upload)
-        upload(std::move(request), *_upload);
-    else
-        load(std::move(request));
+    if (!_upload)
+        request.saveTo = _downloadTo;
+    return request;
 }
 
 void ServerRequest::load(HttpRequest request)
@@ -134,6 +114,7 @@ void ServerRequest::load(HttpRequest request)
     _loader->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
     _loader->addEventListener(Event::COMPLETE, this, &ServerRequest::onLoaded);
     _loader->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
+        // A listener to the error may start the next load.
         _loader.reset();
         finish(ErrorEvent(error.text, error.code));
     });
@@ -142,62 +123,50 @@ void ServerRequest::load(HttpRequest request)
 
 void ServerRequest::upload(HttpRequest request, const Upload& attachment)
 {
-    HttpClient* client = _uploaders.emplace_back(std::make_unique<HttpClient>()).get();
-    const auto end = [this, client](std::optional<ErrorEvent> error) {
-        std::erase_if(_uploaders, [client](const auto& uploader) { return uploader.get() == client; });
-        finish(std::move(error));
-    };
-
-    HttpPostData body = _postData.value_or(HttpPostData()).continued();
-    if (const Status added = addFile(body, attachment.fieldName, attachment.file); !added) {
-        callLater(client, [end, added] { end(ErrorEvent(added.error())); });
-        return;
-    }
-    body.close();
-    body.bind(request);
-
-    client->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
-    client->addEventListener(Event::COMPLETE, this, [this, client, end] {
-        // Of an upload's answer, only a failure counts: the file has arrived, but the server has not taken it.
-        const ServerAnswer answer(*client->data());
-        if (!answer.isFailureAnswer())
-            return end({});
-        _data = answer;
-        end(answer.failure());
-    });
-    client->addEventListener(HttpEvent::IO_ERROR, this, [end](const HttpEvent& event) { end(ErrorEvent(event.text)); });
-    client->addEventListener(HttpEvent::SECURITY_ERROR, this,
-                             [end](const HttpEvent& event) { end(ErrorEvent(event.text, event.code)); });
-    client->addEventListener(HttpEvent::STATUS, this, [end](const HttpEvent& event) {
-        if (event.isErrorStatus())
-            end(RyURLLoader::statusError(event.code));
-    });
-    client->load(request, HttpClient::Progress::Sent);
+    FileUpload* upload = _uploads.emplace_back(std::make_unique<FileUpload>()).get();
+    upload->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
+    upload->addEventListener(Event::COMPLETE, this, [this, upload] { onUploaded(*upload, std::nullopt); });
+    upload->addEventListener(ErrorEvent::ERROR, this,
+                             [this, upload](const ErrorEvent& error) { onUploaded(*upload, error); });
+    upload->start(std::move(request), _postData, attachment.fieldName, attachment.file);
 }
 
 void ServerRequest::onLoaded()
 {
-    const ServerAnswer answer(std::exchange(_loader, nullptr)->data());
-
+    const std::unique_ptr<RyURLLoader> loader = std::move(_loader);
     const Weak<ServerRequest> self(this);
-    if (_sessionMarker)
-        _sessionMarker.setText("reset");
+    resetSession();
     if (!self)
         return;
+    _data = ServerAnswer(_downloadTo.isEmpty() ? loader->data() : QByteArray());
+    finish(failureOf(_data, loader->received()));
+}
 
-    _data = answer;
-    finish(_expectsFile && answer.isBrokenJson() ? std::nullopt : answer.failure());
+void ServerRequest::onUploaded(const FileUpload& upload, std::optional<ErrorEvent> error)
+{
+    // An upload that succeeded leaves no answer.
+    if (error)
+        _data = upload.answer();
+    std::erase_if(_uploads, [&upload](const auto& running) { return running.get() == &upload; });
+    finish(std::move(error));
+}
+
+void ServerRequest::resetSession()
+{
+    if (_sessionMarker)
+        _sessionMarker.setText("reset");
+}
+
+std::optional<ErrorEvent> ServerRequest::failureOf(const ServerAnswer& answer, qint64 received) const
+{
+    if (!_downloadTo.isEmpty())
+        return received > 0 ? std::nullopt : std::optional(ErrorEvent("No Data"));
+    return _expectsFile && answer.isBrokenJson() ? std::nullopt : answer.failure();
 }
 
 void ServerRequest::finish(std::optional<ErrorEvent> error)
 {
-    QStringList errorTexts;
-    if (error && !_customErrorText.isEmpty())
-        errorTexts << _customErrorText;
-    if (error)
-        errorTexts << error->text;
-    RequestLog::append(errorTexts, _urlWatcher->logValue(), _urlWatcher->input());
-
+    log(error);
     if (!error) {
         dispatchEvent(Event::COMPLETE);
         return;
@@ -209,8 +178,21 @@ void ServerRequest::finish(std::optional<ErrorEvent> error)
         dispatchEvent(*error);
 }
 
+void ServerRequest::log(const std::optional<ErrorEvent>& error) const
+{
+    QStringList errorTexts;
+    if (error && !_customErrorText.isEmpty())
+        errorTexts << _customErrorText;
+    if (error)
+        errorTexts << error->text;
+    RequestLog::append(errorTexts, _urlWatcher->logValue(), _urlWatcher->input());
+}
+
 QString ServerRequest::dialogText(const ErrorEvent& error) const
 {
+    // A refused certificate also makes the connectivity test fail, and yet it is no matter of the network.
+    if (error.code == HttpEvent::securityError)
+        return "REASON_CERTIFICATE_UNTRUSTED";
     if (!_dataLayer.child("resources").child("internetConnection").isTrue())
         return "NO_INTERNET_CONNECTION";
     return _customErrorText.isEmpty() ? error.text : _customErrorText;

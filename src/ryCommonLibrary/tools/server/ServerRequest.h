@@ -8,7 +8,7 @@
 namespace ry {
 
 class DynamicWatcher;
-class HttpClient;
+class FileUpload;
 class IDataController;
 class IUIController;
 class RyURLLoader;
@@ -69,6 +69,9 @@ public:
     void setTimeout(int seconds) { _timeout = seconds; }
     /// A file may begin with "{" without being JSON, which is then no error. A failure answer still is one.
     void setExpectsFile(bool expectsFile) { _expectsFile = expectsFile; }
+    /// Unless empty, a native path: every later load writes its answer there as it arrives, and `data()` stays empty.
+    /// Such an answer is a file and never read as JSON. After a failure the file is gone.
+    void setDownloadTo(const QString& path) { _downloadTo = path; }
 
 private:
     struct Upload {
@@ -76,10 +79,15 @@ private:
         QString fieldName;
     };
 
+    HttpRequest httpRequest() const;
     void load(HttpRequest request);
     void upload(HttpRequest request, const Upload& attachment);
     void onLoaded();
+    void onUploaded(const FileUpload& upload, std::optional<ErrorEvent> error);
+    void resetSession();
+    std::optional<ErrorEvent> failureOf(const ServerAnswer& answer, qint64 received) const;
     void finish(std::optional<ErrorEvent> error);
+    void log(const std::optional<ErrorEvent>& error) const;
     QString dialogText(const ErrorEvent& error) const;
 
     XML _dataLayer;
@@ -87,12 +95,13 @@ private:
     Weak<IUIController> _uiController;
     std::unique_ptr<DynamicWatcher> _urlWatcher;
     std::unique_ptr<RyURLLoader> _loader;
-    std::vector<std::unique_ptr<HttpClient>> _uploaders;
+    std::vector<std::unique_ptr<FileUpload>> _uploads; ///< They run side by side.
 
     ServerAnswer _data;
     std::optional<HttpPostData> _postData;
     std::optional<Upload> _upload;
     QString _customErrorText;
+    QString _downloadTo;
     int _timeout = 180;
     bool _showErrorPopUp = true;
     bool _expectsFile = false;

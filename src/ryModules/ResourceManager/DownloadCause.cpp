@@ -1,0 +1,46 @@
+#include "ryModules/ResourceManager/DownloadCause.h"
+
+#include "ryCommonLibrary/tools/server/RyURLLoader.h"
+#include "ryPlatform/events/ErrorEvent.h"
+
+namespace ry {
+
+DownloadCause causeOf(const ErrorEvent& error)
+{
+    switch (error.code) {
+    case RyURLLoader::clientTimeoutCode:
+    case RyURLLoader::serverTimeoutCode:
+        return DownloadCause::ServerSilent;
+    case HttpEvent::streamError:
+        return DownloadCause::ConnectionBroken;
+    case HttpEvent::fileError:
+        return DownloadCause::StorageFull;
+    case HttpEvent::securityError:
+        return DownloadCause::CertificateUntrusted;
+    default:
+        return DownloadCause::ServerRefused;
+    }
+}
+
+QString causeKey(DownloadCause cause)
+{
+    switch (cause) {
+    case DownloadCause::ServerSilent:
+        return "REASON_SERVER_SILENT";
+    case DownloadCause::ConnectionBroken:
+        return "REASON_CONNECTION_BROKEN";
+    case DownloadCause::ServerRefused:
+        return "REASON_SERVER_REFUSED";
+    case DownloadCause::StorageFull:
+        return "REASON_STORAGE_FULL";
+    case DownloadCause::CertificateUntrusted:
+        return "REASON_CERTIFICATE_UNTRUSTED";
+    case DownloadCause::PackageUnsigned:
+        return "REASON_PACKAGE_UNSIGNED";
+    case DownloadCause::FileDamaged:
+        return "REASON_FILE_DAMAGED";
+    }
+    return {};
+}
+
+} // namespace ry

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace ry {
+
+class ErrorEvent;
+
+/// Why a file of the update did not arrive, in the terms that the user is told.
+enum class DownloadCause {
+    ServerSilent,
+    ConnectionBroken,
+    ServerRefused, ///< An error status, a failure answer, or an answer that names no file.
+    StorageFull,
+    CertificateUntrusted,
+    PackageUnsigned,
+    FileDamaged, ///< The file arrived whole, but cannot be opened or unpacked, or is not what was asked for.
+};
+
+/// The cause of a request that failed, by its code.
+DownloadCause causeOf(const ErrorEvent& error);
+
+/// The translation key that says it in words.
+QString causeKey(DownloadCause cause);
+
+} // namespace ry
