@@ -19,7 +19,7 @@ public:
     virtual void onCreationInit();
     virtual void onCreationMouseDown() {}
     virtual void onCreationMouseUp();
-    /// Whether the shape can stand as it is. One of two handles can from its first drawing on.
+    /// Whether the shape can stand as it is. A shape of two handles can from its first drawing on.
     virtual bool isComplete() const { return true; }
 
     /// Show and hide the handles.
