@@ -35,7 +35,8 @@ private:
         if (outcome)
             _backlog.addSource(storage::urlOf(_picture->file()));
         else if (_uiController)
-            _uiController->showError("ERROR_CONVERTING_IMAGE");
+            _uiController->showError(_picture->isUnreadable() ? "ERROR_IMAGE_FILE_UNREADABLE"
+                                                              : "ERROR_CONVERTING_IMAGE");
     }
 
     ImageBacklog _backlog;

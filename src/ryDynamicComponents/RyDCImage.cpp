@@ -419,10 +419,13 @@ void RyDCImage::handedOver(const Status& outcome)
 {
     if (outcome)
         return mediaPromiseImageReady();
-    takeHandedPicture();
+    const bool isUnreadable = takeHandedPicture()->isUnreadable();
     // The record converts to the size that the field's owner gave it, and that is most likely the field's own.
-    const Result<QSize> size = parseImageSize(_imageSize);
-    _lostPicture = {size ? unconvertedMessage : badSizeMessage, outcome.error()};
+    const bool hasSize = bool(parseImageSize(_imageSize));
+    _lostPicture = {isUnreadable ? unreadableFileMessage
+                    : hasSize    ? unconvertedMessage
+                                 : badSizeMessage,
+                    outcome.error()};
     fail(_lostPicture.message, _lostPicture.reason);
 }
 

@@ -260,15 +260,15 @@ TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
 TEST_F(ImageField, APictureThatWasLostBeforeItWasStoredLeavesTheFieldInvalidUntilOneIs)
 {
     // An item that cannot be read, and one that does not decode.
-    for (const std::optional<QByteArray>& item :
-         {std::optional<QByteArray>(), std::optional<QByteArray>("no picture")}) {
+    for (const auto& [item, message] : {std::pair{std::optional<QByteArray>(), "ERROR_IMAGE_FILE_UNREADABLE"},
+                                        std::pair{std::optional<QByteArray>("no picture"), "ERROR_CONVERTING_IMAGE"}}) {
         shell.emplace();
         addField({});
         field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(item)));
         EXPECT_EQ(outcomeOf(field), State::refresh);
         for (const int failures : {1, 2, 3}) {
             EXPECT_FALSE(field->valid());
-            EXPECT_EQ(shell->errors(), QStringList(failures, "ERROR_CONVERTING_IMAGE"));
+            EXPECT_EQ(shell->errors(), QStringList(failures, message));
             if (failures < 3) {
                 EXPECT_EQ(retry(), State::refresh);
             }

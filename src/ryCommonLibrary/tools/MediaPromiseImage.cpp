@@ -52,9 +52,9 @@ void MediaPromiseImage::itemRead(const Status& outcome)
     const std::shared_ptr<MediaItem> item = std::move(_item);
     item->removeEventListeners(this);
     if (outcome)
-        convertStart(item->readAll(), false);
-    else
-        dispatchEvent(ErrorEvent("Cannot read the picture: " + outcome.error()));
+        return convertStart(item->readAll(), false);
+    _isUnreadable = true;
+    dispatchEvent(ErrorEvent("Cannot read the picture: " + outcome.error()));
 }
 
 void MediaPromiseImage::convertStart(const QByteArray& imageByteArray, bool rawBytes)

@@ -28,6 +28,9 @@ public:
     /// Converts raw pixels, or else an encoded picture. It does nothing once there is a file or a conversion under way.
     void convertStart(const QByteArray& imageByteArray, bool rawBytes = true);
 
+    /// After an error: whether the item could not even be read, so that nothing was there to convert.
+    bool isUnreadable() const { return _isUnreadable; }
+
 private:
     class CameraFile;
 
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<MediaItem> _item;
     std::unique_ptr<CameraFile> _target;
     std::unique_ptr<RyWorker> _worker;
+    bool _isUnreadable = false;
 };
 
 } // namespace ry
