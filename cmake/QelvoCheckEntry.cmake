@@ -2,6 +2,10 @@
 # that declares it extern "C", the function gets a C++ name, and the package would build, sign and then never load.
 #
 # cmake -DNM=<nm> -DLIBRARY=<library.so> -DPACKAGE=<name> -P QelvoCheckEntry.cmake
+if(NOT NM)
+    message(WARNING "${PACKAGE}: without a tool to list symbols (nm), the build cannot check for qelvoRegisterClasses.")
+    return()
+endif()
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "${PACKAGE}: cannot list the symbols of ${LIBRARY}.")
