@@ -20,9 +20,12 @@ namespace ry {
 ///         <selectionData><id/><plate/></selectionData>
 ///         <infoData buttonCall="CALL" warningLabel="CALL" warningMessage="SURE">
 ///             <owner.phone>PHONE</owner.phone>
+///             <insured translation="true">INSURED</insured>
 ///         </infoData>
 ///         <listColors attribute="state"><late>0xffcccc</late><done>indexColor1</done></listColors>
 ///     </vehicles>
+///
+/// A line of `infoData` takes `translation`, `dayVisible` and `timeVisible` as a column does.
 ///
 /// A row whose field `blocked` is set cannot be selected. A confirmed call from a row's information dialog adds the
 /// row's record as an `infoItem` and removes it again at once, for the node's watchers to act on.

@@ -7,11 +7,12 @@
 
 namespace ry {
 
-/// Labelled values to read, one for each child of the structure. The call button shows when it has a label, and
-/// dispatches `Event::CLOSE`.
+/// Labelled values to read, one for each child of the structure. A value with `translation="true"` is shown
+/// translated word by word. The call button shows when it has a label, and dispatches `Event::CLOSE`.
 ///
 ///     <information buttonCall="CALL">
 ///         <owner label="OWNER">Ada Berg</owner>
+///         <insured label="INSURED" translation="true">YES</insured>
 ///         <due label="DUE" dayVisible="true" timeVisible="true">2024-03-09T14:05:00+0100</due>
 ///     </information>
 class RyPopUpInfoList : public RyPopUp {
