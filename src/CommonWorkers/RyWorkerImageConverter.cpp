@@ -23,6 +23,11 @@ constexpr qint64 maxSourcePixels = 256'000'000;
 
 using Orientation = QImageIOHandler::Transformations;
 
+bool isLandscape(QSizeF size)
+{
+    return size.width() > size.height();
+}
+
 /// Where a picture goes in its frame.
 struct Placement {
     QSize frame;
@@ -34,7 +39,7 @@ Placement place(QSize stored, QSize target, Orientation orientation)
 {
     const bool sideways = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const QSize upright = sideways ? stored.transposed() : stored;
-    const QSize frame = upright.width() > upright.height() ? target : target.transposed();
+    const QSize frame = isLandscape(upright) ? target : target.transposed();
     const QSizeF cover = sideways ? frame.transposed() : frame;
 
     // An overflow of whole pixels on each side keeps the picture on the frame's pixel grid, and so sharp.
@@ -111,7 +116,16 @@ Result<QByteArray> convertRaw(const QByteArray& pixels, QSize size)
     return encode(picture);
 }
 
-Result<QByteArray> convertEncoded(QByteArray source, QSize target)
+/// What turns the stored picture upright, unless a drawing was made on a copy that was not turned.
+Orientation orientationFor(Orientation upright, QSize stored, const std::optional<QSize>& drawnSize)
+{
+    const bool sideways = upright.testFlag(QImageIOHandler::TransformationRotate90);
+    if (drawnSize && isLandscape(sideways ? stored.transposed() : stored) != isLandscape(*drawnSize))
+        return QImageIOHandler::TransformationNone;
+    return upright;
+}
+
+Result<QByteArray> convertEncoded(QByteArray source, QSize target, const std::optional<QSize>& drawnSize)
 {
     QBuffer input(&source);
     QImageReader reader(&input);
@@ -128,7 +142,7 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target)
     if (reader.format() == "jpeg" && JpegOutline(source).isCutShort())
         return Failure{QStringLiteral("Cannot decode the picture: It is cut short")};
 
-    const Orientation orientation = reader.transformation();
+    const Orientation orientation = orientationFor(reader.transformation(), stored, drawnSize);
     const Placement placement = place(stored, target, orientation);
     const QImage picture = decode(reader, stored, placement.size);
     if (picture.isNull())
@@ -159,9 +173,12 @@ Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std:
     if (!size)
         return size.failure();
 
+    std::optional<QSize> drawnSize;
+    if (const Result<QSize> drawn = parseImageSize(arguments.value(DrawnSize).toString()))
+        drawnSize = *drawn;
     const QByteArray source = arguments.value(Source).toByteArray();
     const Result<QByteArray> output =
-        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size);
+        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size, drawnSize);
     if (!output)
         return output.failure();
     if (stop.stop_requested())

@@ -17,6 +17,10 @@ public:
         Size, ///< A text such as "640x480".
         IsRaw,
         TargetPath, ///< A native path. The file is replaced in one step.
+        /// Optional: the size of a former copy of the same picture, which a drawing refers to. Should the upright
+        /// picture lie the other way round, it is left as it is stored, as copies were made before pictures were
+        /// turned, so that the drawing still fits.
+        DrawnSize,
     };
 
     /// The names of the files that it decodes, such as "*.jpeg;*.jpg;*.png;*.bmp;*.gif".

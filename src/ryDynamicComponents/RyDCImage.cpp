@@ -6,6 +6,7 @@
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 #include "ryCommonLibrary/tools/workers/RyWorker.h"
 #include "ryCommonLibrary/tools/workers/Workers.h"
+#include "ryComponents/ryDrawingTool/DrawData.h"
 #include "ryDynamicComponents/ImageBacklog.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/events/Outcome.h"
@@ -298,7 +299,16 @@ void RyDCImage::convert(Version version, const QByteArray& picture, const QStrin
                                 [this](const ErrorEvent& error) { fail(unconvertedMessage, error.text); });
     RyWorker& started = *converter;
     _work = Converting{std::move(converter)};
-    started.start({picture, size, isRaw, target->path});
+    started.start({picture, size, isRaw, target->path, isRaw ? QString() : drawnSize()});
+}
+
+QString RyDCImage::drawnSize() const
+{
+    // A new source drops the drawing.
+    if (ImageBacklog(dataXML()).hasSource())
+        return {};
+    const QSize bounds = DrawData::parse(node().drawData()).bounds.toSize();
+    return bounds.isEmpty() ? QString() : QStringLiteral("%1x%2").arg(bounds.width()).arg(bounds.height());
 }
 
 void RyDCImage::converted(Version version, const QString& url)

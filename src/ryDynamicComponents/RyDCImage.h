@@ -93,6 +93,8 @@ private:
     void convert(Version version, const QByteArray& picture, const QString& size);
     void converted(Version version, const QString& url);
     bool nameCopy(Version version, const QString& url);
+    /// The size of the local copy that the stored drawing was made on, such as "640x480"; empty without one.
+    QString drawnSize() const;
 
     void openEditor();
     void acceptEdit(const QString& drawData);

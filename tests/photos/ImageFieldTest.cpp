@@ -177,6 +177,23 @@ TEST_F(ImageField, PhotosOfEveryOrientationAreUprightInTheLocalAndTheAnnotatedCo
     }
 }
 
+TEST_F(ImageField, AMissingCopyIsMadeAgainTheWayItsDrawingWasMadeOn)
+{
+    // An earlier version stored a copy as the camera's pixels lay; this one turns it upright.
+    for (const auto& [drawnOn, remade] :
+         {std::pair{QSizeF(640, 480), "640x480 GYRB"}, {QSizeF(480, 640), "480x640 RGBY"}}) {
+        shell.emplace();
+        QFile::remove(storage::path("job/door.jpg"));
+        DImage(shell->node("door"))
+            .setDrawData(DrawData{{{"arrow", red, 20, {{100, 100}, {300, 100}}}}, drawnOn}.toString());
+        DImage(shell->node("door")).setLocalURL("storage:/job/door.jpg");
+        addField(storeFile("taken.jpg", orientedPhoto(true, 6)));
+        ASSERT_EQ(outcomeOf(field), State::normal);
+        EXPECT_EQ(describe(pictureAt(photo.localURL())), QString(remade));
+        EXPECT_EQ(DrawData::parse(photo.drawData()).bounds, drawnOn);
+    }
+}
+
 TEST_F(ImageField, AServerPictureIsFetchedOnceAndAgainOnlyForAMissingOrDamagedCopy)
 {
     LoopbackServer server;

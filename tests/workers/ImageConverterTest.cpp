@@ -98,6 +98,20 @@ TEST_P(ImageConverter, EveryOrientationComesOutUprightAndWithoutOne)
     }
 }
 
+TEST_P(ImageConverter, AgainstADrawingOnACopyThatWasNotTurnedThePictureStaysAsStored)
+{
+    // Stored wider than high, upright higher than wide.
+    const QByteArray photo = orientedPhoto(true, 6);
+    for (const auto& [drawnSize, expected] : {
+             std::pair{"", "60x80 RGBY"},
+             std::pair{"60x80", "60x80 RGBY"},
+             std::pair{"80x60", "80x60 GYRB"},
+         }) {
+        EXPECT_EQ(runJob(Workers::imageConverter, {photo, "80x60", false, target, drawnSize}), "complete");
+        EXPECT_EQ(describe(QImage(target)), expected) << drawnSize;
+    }
+}
+
 TEST_P(ImageConverter, AnUprightPictureOfTheRightSizeIsWrittenAsItCame)
 {
     for (const QByteArray& source : {encoded(quarters({480, 640}), "png"), oriented({640, 480}, 1)}) {
