@@ -2,6 +2,7 @@
 
 #include "ryCore/Core.h"
 #include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/device/Device.h"
 
 #include <QQuickWindow>
 
@@ -12,6 +13,21 @@ namespace {
 constexpr int framesPerSecond = 60;
 constexpr QSizeF desktopSize(1280, 800);
 
+/// Closing the window asks the device to quit, which may keep the application for a word to the user first.
+class CloseAsQuit : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* /*window*/, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        Device::current().exit();
+        return true;
+    }
+};
+
 } // namespace
 
 Qelvo_XAndroid::Qelvo_XAndroid()
@@ -19,6 +35,7 @@ Qelvo_XAndroid::Qelvo_XAndroid()
     Clock::instance().setFrameRate(framesPerSecond);
     window().setTitle(QStringLiteral("Qelvo"));
     resizeWindow(desktopSize);
+    window().installEventFilter(new CloseAsQuit(&window()));
     addEventListenerOnce(DisplayEvent::CREATION_COMPLETE, this, &Qelvo_XAndroid::startCore);
 }
 

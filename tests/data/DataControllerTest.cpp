@@ -2,6 +2,7 @@
 #include "ryPlatform/events/ErrorEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedDevice.h"
 #include "support/Testing.h"
 
@@ -40,6 +41,7 @@ TEST_F(ProcessFile, IsWrittenByExactlyTheChangesThatSave)
 {
     const XML empty = _module.append(XML("empty"));
     const XML quiet = _module.append(XML("quiet"));
+    const XML nested = _module.append(XML("nested", {XML("inner", "1")}));
     const struct {
         const char* name;
         bool saves;
@@ -49,6 +51,7 @@ TEST_F(ProcessFile, IsWrittenByExactlyTheChangesThatSave)
         {"nothing into an empty element", false, [&] { empty.setText(""); }},
         {"a first text", true, [&] { empty.setText(" first\r\n"); }},
         {"emptying a value", false, [&] { empty.setText(""); }},
+        {"an empty text in place of children", true, [&] { nested.setText(""); }},
         {"an attribute", true, [&] { _field.setAttribute("key", "1"); }},
         {"a name", true, [&] { _field.setName("no name"); }},
         {"marking an element", false, [&] { quiet.setAttribute("noSave", "true"); }},
@@ -86,8 +89,55 @@ TEST_F(ProcessFile, ClosingMovesItUpToDateToAFreeNameAndLeavingDoesNotBringItBac
 
     _field.setText("new");
     _device.dispatchEvent(Device::EXITING);
+    _module.append(XML("late"));
     EXPECT_FALSE(QFile::exists(_folder));
     EXPECT_FALSE(_data.closeCurrentProcess(_folder + '/'));
+}
+
+TEST_F(ProcessFile, QuittingSavesTheLastValuesOrSaysOnceThatItCannot)
+{
+    QList<int> codes;
+    _data.addEventListener(ErrorEvent::ERROR, &_device, [&codes](const ErrorEvent& error) { codes << error.code; });
+    _field.setText("kept");
+    _device.exit();
+    EXPECT_TRUE(std::exchange(_device.exited, false));
+    EXPECT_TRUE(isUpToDate());
+
+    _field.setText("lost");
+    std::optional<test::FullDisk> full(8);
+    _device.exit();
+    EXPECT_FALSE(_device.exited);
+    EXPECT_EQ(codes, QList{DataController::quitWouldLoseValues});
+    _device.exit();
+    EXPECT_TRUE(_device.exited);
+    EXPECT_EQ(codes.size(), 1);
+
+    // Once a save has worked, the next failure at quitting is news again.
+    full.reset();
+    _module.append(XML("saved"));
+    _field.setText("lost again");
+    full.emplace(8);
+    _device.exited = false;
+    _device.exit();
+    EXPECT_FALSE(_device.exited);
+    EXPECT_EQ(codes.size(), 2);
+}
+
+TEST(DataController, WithNobodyToTellItQuitsAtOnceAndTracesWhatIsLost)
+{
+    test::ScriptedDevice device;
+    DataController data;
+    ASSERT_TRUE(data.setDataSave("storage:/process.xml"));
+    const XML module = data.createModuleNode("module");
+    module.setText("saved");
+    module.setText("lost");
+    const test::TraceLog traces;
+    std::optional<test::FullDisk> full(8);
+    device.exit();
+    device.dispatchEvent(Device::EXITING);
+    full.reset();
+    EXPECT_TRUE(device.exited);
+    EXPECT_TRUE(traces.contains("The values entered since the last save are lost: Cannot write"));
 }
 
 TEST_F(ProcessFile, AnnouncesEachRunOfFailuresOnce)

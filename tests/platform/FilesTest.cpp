@@ -18,16 +18,29 @@ TEST(Files, AFailedReplacementLeavesTheOldFileAndNothingElse)
         return Failure{"gave up"};
     });
 
-    // The small write is buffered, and the large one is not.
-    std::optional<test::FullDisk> full(8);
-    const Status small = files::replace(path, QByteArray(100, 'x'));
-    const Status large = files::replace(path, QByteArray(1'000'000, 'x'));
-    full.reset();
-
     EXPECT_EQ(abandoned.error(), "gave up");
-    EXPECT_FALSE(small);
-    EXPECT_FALSE(large);
+    for (const auto durability : {files::Durability::Disk, files::Durability::System}) {
+        // The small write is buffered, and the large one is not.
+        std::optional<test::FullDisk> full(8);
+        const Status small = files::replace(path, QByteArray(100, 'x'), durability);
+        const Status large = files::replace(path, QByteArray(1'000'000, 'x'), durability);
+        full.reset();
+        EXPECT_FALSE(small);
+        EXPECT_FALSE(large);
+    }
     EXPECT_EQ(*files::read(path), "old");
+    EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(Files, AReplacementThatDoesNotWaitForTheDiskReplacesAllTheSame)
+{
+    const QString path = storage::path("file");
+    ASSERT_TRUE(files::replace(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    ASSERT_TRUE(files::replace(path, QByteArray(1'000'000, 'x'), files::Durability::System));
+    EXPECT_EQ(*files::read(path), QByteArray(1'000'000, 'x'));
+    EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::ReadGroup);
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }
 

@@ -38,6 +38,21 @@ TEST(FileCleaner, deletesMarkedProcessesAndPicturesAfterWholeDays)
     EXPECT_EQ(entries("localProcesses") + entries("camera"), QStringList{"2x"});
 }
 
+TEST(FileCleaner, deletesTheStageFilesOfCutDownloadsButNoFileOfTheUsers)
+{
+    const QStringList kept{"modules/Qelvo_Module_Form.qpkg", "localProcesses/7/photo.tmp", "camera/1.tmp",
+                           "archives/catalogue.tmp.zip"};
+    for (const QString& name : kept
+                                   + QStringList{"appStructure.xml.tmp", "modules/Qelvo_Module_Form.qpkg.tmp",
+                                                 "archives/catalogue/deep/list.json.tmp"})
+        store(name, "content");
+    cleanHoursLater(0, 14);
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(storage::path(name))) << name.toStdString();
+    EXPECT_EQ(entries("") + entries("modules") + entries("archives/catalogue/deep"),
+              QStringList({"archives", "camera", "localProcesses", "modules", "Qelvo_Module_Form.qpkg"}));
+}
+
 TEST(FileCleaner, neverFollowsALink)
 {
     const QTemporaryDir outside;

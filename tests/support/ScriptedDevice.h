@@ -22,7 +22,7 @@ public:
     PictureSource* cameraApplication() override { return cameraApp ? &*cameraApp : nullptr; }
     bool hasCamera() const override { return camera; }
     FileBrowser& fileBrowser() override { return fileDialog; }
-    void exit() override { exited = true; }
+    void quit() override { exited = true; }
 
     QString platform;
     int density = 160;

@@ -66,6 +66,7 @@
     <message><source>ERROR_IMAGE_SIZE</source><translation>Das Formular gibt dem Bild keine gültige Größe, daher kann es nicht gespeichert werden.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
+    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Ihre letzten Eingaben konnten nicht gespeichert werden, darum bleibt die App geöffnet. Schaffen Sie Platz im Speicher und beenden Sie erneut, oder beenden Sie erneut, um sie zu verwerfen.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>Tragen Sie es in der Kategorie modules der Struktur ein, damit es ankommt als</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Sein Paket registriert nicht:</translation></message>

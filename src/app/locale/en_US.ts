@@ -66,6 +66,7 @@
     <message><source>ERROR_IMAGE_SIZE</source><translation>The form gives the picture no valid size, so it cannot be saved.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
+    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Your latest entries could not be saved, so the app is still open. Make room in the storage and quit again, or quit again to leave without them.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>List it in the category modules of the structure, so that it arrives as</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Its package does not register:</translation></message>

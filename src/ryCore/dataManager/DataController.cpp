@@ -15,11 +15,18 @@ namespace {
 
 constexpr QChar closedMark = u'x';
 
-/// The first text in an element is a new answer and is worth a save; a correction can wait for the next one.
+/// The first text in an element is a new answer and is worth a save; a correction can wait for the next one. A text
+/// that takes the place of child elements cannot: if it waited, they would come back after a crash.
 bool onlyReplacesValue(const XMLChange& change)
 {
     const bool isFirstText = change.detail.isEmpty() && !change.value.isEmpty();
-    return change.type == XMLChange::Type::TextSet && !isFirstText;
+    return change.type == XMLChange::Type::TextSet && !isFirstText && !change.dropsChildren;
+}
+
+Status replaceInStorage(const QString& path, const QByteArray& bytes, files::Durability durability)
+{
+    const Result<QString> file = storage::resolve(path);
+    return file ? files::replace(*file, bytes, durability) : file.failure();
 }
 
 } // namespace
@@ -27,8 +34,10 @@ bool onlyReplacesValue(const XMLChange& change)
 DataController::DataController()
 {
     XMLMultipleNotifier::watchXML(_xml, this);
-    for (const auto farewell : {Device::SUSPEND, Device::EXITING})
-        Device::current().addEventListener(farewell, this, &DataController::saveUnsavedValues);
+    Device& device = Device::current();
+    device.addEventListener(Device::SUSPEND, this, &DataController::saveUnsavedValues);
+    device.addEventListener(Device::QUITTING, this, &DataController::saveBeforeQuitting);
+    device.addEventListener(Device::EXITING, this, &DataController::saveAtExit);
 }
 
 XML DataController::createModuleNode(const QString& name)
@@ -74,8 +83,7 @@ Status DataController::saveFile(const QString& path, const QString& text)
 
 Status DataController::saveFile(const QString& path, const QByteArray& bytes)
 {
-    const Result<QString> file = storage::resolve(path);
-    return file ? files::replace(*file, bytes) : file.failure();
+    return replaceInStorage(path, bytes, files::Durability::Disk);
 }
 
 Status DataController::setDataSave(const QString& path)
@@ -94,14 +102,22 @@ Status DataController::closeCurrentProcess(const QString& path)
     if (!QFileInfo(folder).isDir())
         return Failure{QStringLiteral("There is no process folder %1").arg(folder)};
 
+    const Result<QString> file = storage::resolve(_savePath);
+    const bool savesInside = file && files::isInside(folder, *file);
     // This is the last chance for corrections to reach the file.
-    if (const Result<QString> file = storage::resolve(_savePath); file && files::isInside(folder, *file))
+    if (savesInside)
         saveUnsavedValues();
 
     QString closed = folder + closedMark;
     while (QFileInfo::exists(closed))
         closed += closedMark;
-    return files::move(folder, closed);
+    Status moved = files::move(folder, closed);
+    // A later save would make the closed process anew, under its old name.
+    if (moved && savesInside) {
+        _savePath.clear();
+        _hasUnsavedValues = false;
+    }
+    return moved;
 }
 
 void DataController::xmlNotification(const XMLChange& change)
@@ -113,12 +129,16 @@ void DataController::xmlNotification(const XMLChange& change)
         autoSave();
 }
 
-Status DataController::writeProcessFile()
+Status DataController::writeProcessFile(files::Durability durability)
 {
-    if (_savePath.isEmpty())
+    if (_savePath.isEmpty()) {
+        _hasUnsavedValues = false;
         return {};
-    Status saved = saveFile(_savePath, _xml.toUtf8());
+    }
+    Status saved = replaceInStorage(_savePath, _xml.toUtf8(), durability);
     _hasUnsavedValues = !saved;
+    if (saved)
+        _quitHeld = false;
     return saved;
 }
 
@@ -130,12 +150,38 @@ void DataController::autoSave()
         dispatchEvent(ErrorEvent(saved.error()));
 }
 
+bool DataController::hasUnsavedValues() const
+{
+    // A process file that is gone has been deleted on purpose, and writing would bring it back.
+    const Result<QString> file = storage::resolve(_savePath);
+    return _hasUnsavedValues && file && QFileInfo::exists(*file);
+}
+
 void DataController::saveUnsavedValues()
 {
-    // A process whose file is gone has been closed, and writing would bring it back.
-    const Result<QString> file = storage::resolve(_savePath);
-    if (_hasUnsavedValues && file && QFileInfo::exists(*file))
+    if (hasUnsavedValues())
         autoSave();
+}
+
+void DataController::saveBeforeQuitting(Event& quitting)
+{
+    // The system need not wait for the disk: what it holds outlives the program.
+    if (!hasUnsavedValues())
+        return;
+    const Status saved = writeProcessFile(files::Durability::System);
+    // Told once, the user may make room and quit again, or quit again and leave the values behind.
+    if (saved || std::exchange(_quitHeld, true) || !hasEventListener(ErrorEvent::ERROR))
+        return;
+    quitting.preventDefault();
+    dispatchEvent(ErrorEvent(saved.error(), quitWouldLoseValues));
+}
+
+void DataController::saveAtExit()
+{
+    if (!hasUnsavedValues())
+        return;
+    if (const Status saved = writeProcessFile(files::Durability::System); !saved)
+        trace(QStringLiteral("The values entered since the last save are lost: %1").arg(saved.error()));
 }
 
 } // namespace ry

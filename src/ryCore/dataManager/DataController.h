@@ -3,13 +3,21 @@
 #include "ryCommonLibrary/interfaces/IDataController.h"
 #include "ryCommonLibrary/tools/DynamicWatcher.h"
 #include "ryCommonLibrary/tools/XMLListener.h"
+#include "ryPlatform/files/Files.h"
 
 namespace ry {
 
 /// Owns the data layer and keeps the process file in step with it. A save is on disk before the change that caused it
-/// returns, and never leaves a torn file.
+/// returns, and never leaves a torn file. Values that no save has written yet are saved when the application leaves
+/// the foreground and when it quits.
+///
+/// A failed save is an `ErrorEvent`, once for each run of failures. When the last values cannot be saved as the
+/// application is asked to quit, the error has the code `quitWouldLoseValues`, and the application stays, once: asked
+/// again, it quits without them. Nobody to tell, it quits at once and leaves a trace.
 class DataController : public IDataController, private XMLListener {
 public:
+    static constexpr int quitWouldLoseValues = 1;
+
     DataController();
 
     XML dataLayer() const override { return _xml; }
@@ -26,19 +34,25 @@ public:
     Status saveFile(const QString& path, const QByteArray& bytes) override;
 
     Status setDataSave(const QString& path) override;
+    /// Renames the folder. When the process file lies inside it, its last values are saved first, and nothing is saved
+    /// there any more: the save path is forgotten.
     Status closeCurrentProcess(const QString& path) override;
 
 private:
     void xmlNotification(const XMLChange& change) override;
 
-    Status writeProcessFile();
+    Status writeProcessFile(files::Durability durability = files::Durability::Disk);
     void autoSave();
+    bool hasUnsavedValues() const;
     void saveUnsavedValues();
+    void saveBeforeQuitting(Event& quitting);
+    void saveAtExit();
 
     const XML _xml{QStringLiteral("data")};
     QString _savePath;
     bool _hasUnsavedValues = false;
     bool _failureAnnounced = false;
+    bool _quitHeld = false;
 };
 
 } // namespace ry

@@ -25,7 +25,10 @@ StructureController::StructureController(DataController& dataController, UIContr
 {
     uiController.init(this);
     dataController.addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
-        _uiController.showError(QStringLiteral("ERROR_SAVING_DATA ") + error.text);
+        const QString key = error.code == DataController::quitWouldLoseValues
+                              ? QStringLiteral("ERROR_SAVING_DATA_AT_QUIT ")
+                              : QStringLiteral("ERROR_SAVING_DATA ");
+        _uiController.showError(key + error.text);
     });
     start(std::move(startUp), XML("resources", {XML("domain", domain)}).with("viewParentIndex", "0"));
 }

@@ -16,6 +16,11 @@ namespace {
 
 using std::chrono::milliseconds;
 
+/// A download writes its file beside the destination, under this suffix, and leaves it only when it is cut off.
+constexpr QLatin1String stageSuffix(".tmp");
+/// What the user has made. No download goes there, and a module may name its own files as it likes.
+const QStringList usersFolders{QStringLiteral("localProcesses"), QStringLiteral("camera")};
+
 QFileInfoList entriesOf(const QString& folder)
 {
     return QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -51,11 +56,24 @@ void removeOldEntries(const QFileInfo& folder, const QString& namePrefix, millis
     }
 }
 
+void removeStageFiles(const QString& folder)
+{
+    for (const QFileInfo& entry : entriesOf(folder)) {
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir() && !(folder == storage::directory() && usersFolders.contains(entry.fileName())))
+            removeStageFiles(entry.filePath());
+        else if (entry.isFile() && entry.fileName().endsWith(stageSuffix))
+            remove(entry);
+    }
+}
+
 } // namespace
 
 void FileCleaner::timeClean(int daysToKeep)
 {
     remove(QFileInfo(RequestLog::path()));
+    removeStageFiles(storage::directory());
 
     const QFileInfo processes(storage::path("localProcesses"));
     if (!processes.isDir())

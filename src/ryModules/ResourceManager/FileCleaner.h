@@ -7,8 +7,9 @@ namespace ry {
 /// Deletes files of the storage directory. It never follows a link, and traces what it cannot delete.
 class FileCleaner final {
 public:
-    /// Deletes the request log and, when they are older than so many days, the entries of `localProcesses` whose names
-    /// begin with "x" and the pictures in `camera`. Pictures stay as long as there is no `localProcesses`.
+    /// Deletes the request log, the stage files (".tmp") that failed or cut downloads have left, and, when they are
+    /// older than so many days, the entries of `localProcesses` whose names begin with "x" and the pictures in
+    /// `camera`. Pictures stay as long as there is no `localProcesses`.
     static void timeClean(int daysToKeep);
 
     /// Empties the storage directory as far as it can, and fails when something remains.

@@ -55,9 +55,11 @@ bool DesktopDevice::hasCamera() const
     return devices && devices->property("videoInputs").value<QSequentialIterable>().size() > 0;
 }
 
-void DesktopDevice::exit()
+void DesktopDevice::quit()
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Not `quit`, which would first ask every window to close, and a window's close is a request to quit.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
 }
 
 } // namespace ry

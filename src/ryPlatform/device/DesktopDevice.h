@@ -20,7 +20,9 @@ public:
     PictureSource* cameraApplication() override { return nullptr; }
     bool hasCamera() const override;
     FileBrowser& fileBrowser() override { return _fileBrowser; }
-    void exit() override;
+
+protected:
+    void quit() override;
 
 private:
     QObject _connections;

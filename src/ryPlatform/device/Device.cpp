@@ -22,4 +22,11 @@ void Device::install(Device* device)
     installed = device;
 }
 
+void Device::exit()
+{
+    Event quitting(QUITTING);
+    if (dispatchEvent(quitting) && !quitting.isDefaultPrevented())
+        quit();
+}
+
 } // namespace ry

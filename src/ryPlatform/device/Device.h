@@ -15,7 +15,10 @@ class Device : public virtual EventDispatcher {
 public:
     /// The application leaves the foreground and may be ended without further notice.
     static constexpr EventType<Event> SUSPEND{"suspend"};
-    /// The application is about to quit.
+    /// The application has been asked to end, and is still running. A listener that prevents the default keeps it
+    /// running, to tell the user first what would be lost.
+    static constexpr EventType<Event> QUITTING{"quitting"};
+    /// The application is about to quit, and shows nothing any more.
     static constexpr EventType<Event> EXITING{"exiting"};
 
     /// The installed device; the desktop when none is.
@@ -41,8 +44,12 @@ public:
     virtual bool hasCamera() const = 0;
     virtual FileBrowser& fileBrowser() = 0;
 
+    /// Ends the application once control returns to the event loop, unless a listener of `QUITTING` objects.
+    void exit();
+
+protected:
     /// Ends the application once control returns to the event loop.
-    virtual void exit() = 0;
+    virtual void quit() = 0;
 };
 
 } // namespace ry

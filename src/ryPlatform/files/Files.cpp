@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <filesystem>
 
@@ -27,17 +28,18 @@ void createFolderOf(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-/// A `QSaveFile` takes a short write, which is how a disk runs full, for success and would commit the torso.
-class StrictSaveFile : public QSaveFile {
+/// A `QFileDevice` takes a short write, which is how a disk runs full, for success and would put the torso in place.
+template<class File>
+class StrictWrites : public File {
 public:
-    using QSaveFile::QSaveFile;
+    using File::File;
 
 protected:
     qint64 writeData(const char* data, qint64 size) override
     {
         // Asking for the rest either completes the write or fails in a way that the base remembers.
         for (qint64 done = 0; done < size;) {
-            const qint64 written = QSaveFile::writeData(data + done, size - done);
+            const qint64 written = File::writeData(data + done, size - done);
             if (written < 0)
                 return written;
             done += written;
@@ -62,6 +64,24 @@ fs::path followLinks(const QString& path)
     return place;
 }
 
+/// What `QSaveFile` does but for waiting for the disk, which it always does.
+Status handOver(const QString& path, const QByteArray& content)
+{
+    createFolderOf(path);
+    StrictWrites<QTemporaryFile> file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
+        return cannot("write", path, file.errorString());
+    constexpr auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    file.setPermissions(QFile::exists(path) ? QFile::permissions(path) : everyoneReads);
+    file.write(content);
+    if (!file.flush() || file.error() != QFile::NoError)
+        return cannot("write", path, file.errorString());
+    file.close();
+    const Status moved = move(file.fileName(), path);
+    file.setAutoRemove(!moved);
+    return moved;
+}
+
 } // namespace
 
 Result<QByteArray> read(const QString& path)
@@ -75,8 +95,10 @@ Result<QByteArray> read(const QString& path)
     return content;
 }
 
-Status replace(const QString& path, const QByteArray& content)
+Status replace(const QString& path, const QByteArray& content, Durability durability)
 {
+    if (durability == Durability::System)
+        return handOver(path, content);
     return replace(path, [&content](QIODevice& file) -> Status {
         file.write(content);
         return {};
@@ -86,7 +108,7 @@ Status replace(const QString& path, const QByteArray& content)
 Status replace(const QString& path, const std::function<Status(QIODevice&)>& write)
 {
     createFolderOf(path);
-    StrictSaveFile file(path);
+    StrictWrites<QSaveFile> file(path);
     if (!file.open(QIODevice::WriteOnly))
         return cannot("write", path, file.errorString());
     if (Status written = write(file); !written)

@@ -13,9 +13,18 @@ namespace ry::files {
 
 Result<QByteArray> read(const QString& path);
 
+/// How far a replacement has gone when it returns.
+enum class Durability {
+    /// On the disk: the new content also outlives a crash of the system.
+    Disk,
+    /// Handed to the system, which writes it to the disk soon after. For a program that is ending: a busy disk takes
+    /// seconds to confirm a write, and what the system holds outlives the program.
+    System,
+};
+
 /// Replaces the file, or creates it and its folders. Whenever the program dies, the file holds either all of the old
 /// content or all of the new; after a failure it holds the old.
-Status replace(const QString& path, const QByteArray& content);
+Status replace(const QString& path, const QByteArray& content, Durability durability = Durability::Disk);
 /// The same for content that is streamed. A failure that `write` returns abandons the new content.
 Status replace(const QString& path, const std::function<Status(QIODevice&)>& write);
 

@@ -105,9 +105,13 @@ void XML::setText(const QString& text) const
 {
     if (!isWritable())
         return;
+    const bool dropsChildren = !_node->children.empty();
     for (const XML& element : std::exchange(_node->children, {}))
         element._node->parent.reset();
-    notify({.type = Type::TextSet, .value = text, .detail = std::exchange(_node->text, text)});
+    notify({.type = Type::TextSet,
+            .value = text,
+            .detail = std::exchange(_node->text, text),
+            .dropsChildren = dropsChildren});
 }
 
 std::vector<XML::Attribute> XML::attributes() const

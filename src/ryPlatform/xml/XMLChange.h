@@ -22,6 +22,8 @@ struct XMLChange {
     XML target;
     QString value;
     QString detail;
+    /// For a text: it took the place of child elements.
+    bool dropsChildren = false;
 };
 
 } // namespace ry
