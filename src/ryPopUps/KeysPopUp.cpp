@@ -53,10 +53,15 @@ void KeysPopUp::show(const EditedText& edited)
 
 void KeysPopUp::useKey(RyButton& key)
 {
+    editInput([this, &key](EditedText& edited) { edit(edited, key); });
+}
+
+void KeysPopUp::editInput(const std::function<void(EditedText&)>& change)
+{
     const TextField* input = activeInput();
     EditedText edited{input->text()};
     edited.select(input->selectionAnchorPosition(), input->selectionActivePosition());
-    edit(edited, key);
+    change(edited);
     show(edited);
 }
 

@@ -3,6 +3,8 @@
 #include "ryPopUps/EditedText.h"
 #include "ryPopUps/EntryPopUp.h"
 
+#include <functional>
+
 namespace ry {
 
 class TextField;
@@ -37,6 +39,8 @@ protected:
     static EditedText textOf(const XML& structure);
     /// Puts text and selection into the active input and gives it the focus.
     void show(const EditedText& edited);
+    /// Makes a change to the active input's text and selection.
+    void editInput(const std::function<void(EditedText&)>& change);
 
     void useKey(RyButton& key) override;
 };

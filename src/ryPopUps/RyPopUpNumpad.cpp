@@ -2,12 +2,20 @@
 
 #include "ryComponents/buttons/RyButton.h"
 #include "ryPlatform/translation/TranslationManager.h"
+#include "ryToolkit/events/KeyboardEvent.h"
 
 namespace ry {
 
 namespace {
 
 constexpr QChar minus = u'-';
+
+/// Whether the key puts a character into the text, rather than moving or deleting or being a shortcut.
+bool typesCharacter(const KeyboardEvent& key)
+{
+    constexpr Qt::KeyboardModifiers shortcuts = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return key.text.size() == 1 && key.text.front().isPrint() && !(key.modifiers & shortcuts);
+}
 
 void prepend(EditedText& edited, QChar character)
 {
@@ -70,22 +78,63 @@ void RyPopUpNumpad::mark(EditedText& edited) const
 
 void RyPopUpNumpad::edit(EditedText& edited, RyButton& key)
 {
-    if (key.id().isEmpty() || &key == buttonDecimal) {
-        mark(edited);
-        edited.type(key.label());
-        if (&key == buttonDecimal && edited.text.startsWith(key.label()))
-            prepend(edited, u'0');
-    } else if (&key == buttonMinus) {
+    if (key.id().isEmpty())
+        typeDigit(edited, key.label());
+    else if (&key == buttonDecimal)
+        typeSeparator(edited);
+    else if (&key == buttonMinus)
         toggleMinus(edited);
-    } else {
+    else
         KeysPopUp::edit(edited, key);
-    }
+}
+
+void RyPopUpNumpad::typeDigit(EditedText& edited, const QString& digit) const
+{
+    mark(edited);
+    edited.type(digit);
+}
+
+void RyPopUpNumpad::typeSeparator(EditedText& edited) const
+{
+    const QString separator = buttonDecimal->label();
+    typeDigit(edited, separator);
+    if (edited.text.startsWith(separator))
+        prepend(edited, u'0');
 }
 
 void RyPopUpNumpad::useKey(RyButton& key)
 {
     KeysPopUp::useKey(key);
     updateDecimalKey();
+}
+
+void RyPopUpNumpad::keyboardHandler(KeyboardEvent& key)
+{
+    KeysPopUp::keyboardHandler(key);
+    if (key.isDefaultPrevented() || !typesCharacter(key))
+        return;
+    // Left to the input, the key would go in as it is.
+    key.preventDefault();
+    editInput([this, typed = key.text.front()](EditedText& edited) { type(edited, typed); });
+    updateDecimalKey();
+}
+
+void RyPopUpNumpad::type(EditedText& edited, QChar typed) const
+{
+    // A keyboard has no key for each way of writing a separator; both of the usual ones stand for the pad's.
+    const bool isSeparator = typed == u'.' || typed == u',';
+    if ((typed >= u'0' && typed <= u'9') || _layout.contains(typed))
+        typeDigit(edited, typed);
+    else if (isSeparator && offers(buttonDecimal))
+        typeSeparator(edited);
+    else if (typed == minus && offers(buttonMinus))
+        toggleMinus(edited);
+}
+
+/// A key of the pad counts as long as the user could press it.
+bool RyPopUpNumpad::offers(const RyButton* key) const
+{
+    return key && key->visible() && key->enabled();
 }
 
 void RyPopUpNumpad::updateDecimalKey()

@@ -132,6 +132,38 @@ TEST_F(Keys, ThePadAllowsOneSeparatorAndAMinusInFront)
                 });
 }
 
+TEST_F(Keys, APhysicalKeyboardTypesIntoThePadByItsRules)
+{
+    const auto* signedDecimal = add<RyDCNumber>("a", "", "<f editable='true' allowDecimal='true' allowMinus='true'/>");
+    const auto* digits = add<RyDCNumber>("b", "");
+    const struct {
+        const RyDCNumber* field;
+        QString before;
+        QString typed;
+        QString after;
+    } cases[] = {
+        {signedDecimal, "", "7.5x", "7.5"}, {signedDecimal, "", "3,2", "3.2"}, {signedDecimal, "", "1.2,3", "1.23"},
+        {signedDecimal, "", ",5", "0.5"},   {signedDecimal, "", "4-", "-4"},   {signedDecimal, "-12", "3", "-3"},
+        {signedDecimal, "", "٣ e5", "5"},   {digits, "", "-3,2.1a", "321"},
+    };
+    for (const auto& [field, before, typed, after] : cases) {
+        field->dataXML().setText(before);
+        shell.click(field->itemInput);
+        shell.type(typed);
+        shell.key(Qt::Key_Return);
+        EXPECT_EQ(field->dataXML().text(), after) << qPrintable(typed);
+    }
+
+    // Keys that type nothing still edit as they do in any input.
+    signedDecimal->dataXML().setText("-12");
+    shell.click(signedDecimal->itemInput);
+    shell.key(Qt::Key_End);
+    shell.key(Qt::Key_Backspace);
+    shell.type(".");
+    shell.key(Qt::Key_Return);
+    EXPECT_EQ(signedDecimal->dataXML().text(), "-1.");
+}
+
 TEST_F(Keys, ThePadOffersOnlyDigitsUnlessAsked)
 {
     shell.click(add<RyDCNumber>("a", "")->itemInput);
