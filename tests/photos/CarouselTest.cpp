@@ -152,5 +152,29 @@ TEST_F(Carousel, APreloadedPictureIsNoPageAndGivesWayToOne)
     EXPECT_EQ(visibleButtons(), "Delete");
 }
 
+TEST_F(Carousel, APhotoThatTheGalleryCannotDeliverKeepsTheCarouselInvalid)
+{
+    build();
+    device.photoGallery.emplace().permitted = true;
+    shell.click(carousel->buttonNew);
+    device.photoGallery->pick(mediaStream(std::nullopt));
+    ASSERT_EQ(outcomeOf(page()), State::refresh);
+    for (int retry = 0; retry < 2; ++retry) {
+        EXPECT_FALSE(carousel->valid());
+        shell.ui.closeAllPopUps();
+        shell.click(page()->refreshButton);
+        EXPECT_EQ(outcomeOf(page()), State::refresh);
+    }
+    EXPECT_FALSE(carousel->valid()) << "A report must not go out without the photo.";
+
+    // Until the page is deleted, or has a picture.
+    shell.ui.closeAllPopUps();
+    shell.click(carousel->buttonDelete);
+    shell.click(carousel->buttonNew);
+    device.photoGallery->pick(mediaStream(plainPicture(blue)));
+    ASSERT_EQ(outcomeOf(page()), State::normal);
+    EXPECT_TRUE(carousel->valid());
+}
+
 } // namespace
 } // namespace ry::test
