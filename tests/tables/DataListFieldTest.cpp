@@ -220,6 +220,41 @@ TEST_F(DataListField, ColumnsFollowTheLanguageInHeaderAndRowsAlike)
     EXPECT_LT(list->headerRow->cellAt(3)->width(), 1.2 * before);
 }
 
+TEST_F(DataListField, ColumnsTakeTheWidthOfEveryRowsShownTextBeforeTheFirstFrame)
+{
+    constexpr auto table = R"(
+        <list>
+            <listData>
+                <plate percentWidth="10">Plate</plate>
+                <answer percentWidth="10" translation="true">Answer</answer>
+                <due percentWidth="10" translation="true" dayVisible="true">Due</due>
+                <owner.name percentWidth="70">Owner</owner.name>
+            </listData>
+        </list>)";
+    // Raw, each long text is shorter than the others.
+    const QString wide(20, 'W');
+    useLanguage("xx_XX", {{"YES", "Yes"}, {"NO", "Later than promised, and then some"}});
+    QJsonArray rows = vehicles(300);
+    for (int index = 0; index < rows.size(); ++index) {
+        RowObject row = rows[index].toObject();
+        row["answer"] = index == 250 ? "NO" : "YES";
+        row["due"] = index == 260 ? wide : "2030-03-05T14:30:00+0100";
+        rows[index] = row;
+    }
+    show(table, rows);
+    QList<qreal> widths;
+    for (int column = 0; column < 3; ++column)
+        widths << list->headerRow->cellAt(column)->width();
+
+    for (int notch = 0; notch < 400 && !row(260); ++notch)
+        shell.wheel(list, -1);
+    ASSERT_TRUE(row(250) && row(260));
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(list->headerRow->cellAt(column)->width(), widths[column]) << column;
+    EXPECT_EQ(row(250)->cellAt(1)->labelText->displayedLines(), QStringList{"Later than promised, and then some"});
+    EXPECT_EQ(row(260)->cellAt(2)->labelText->displayedLines(), QStringList{wide});
+}
+
 TEST_F(DataListField, TheRowsFollowTheFontAndBeginRightUnderTheHeader)
 {
     show(plainTable, vehicles(3));

@@ -1,6 +1,10 @@
 #include "ryComponents/tables/DataTable.h"
 
+#include "ryPlatform/translation/TranslationManager.h"
 #include "ryToolkit/events/PropertyChangeEvent.h"
+
+#include <QScopedValueRollback>
+#include <QSet>
 
 namespace ry {
 
@@ -106,9 +110,19 @@ void DataTable::deselectAll()
     }
 }
 
+DataTable::SampleLook DataTable::SampleLook::of(const RyLabel& label)
+{
+    return {.format = label.getTextFormat(),
+            .translates = label.ownStyle(Style::translation).value_or(false),
+            .dayVisible = label.dateParserDayVisible(),
+            .timeVisible = label.dateParserTimeVisible(),
+            .locales = TranslationManager::instance().localeChain()};
+}
+
 void DataTable::contentChanged()
 {
     _sizing.assign(_columns ? _columns->size() : 0, Sizing::Anew);
+    _sampleLooks.assign(_sizing.size(), std::nullopt);
     rowsChanged();
 }
 
@@ -132,25 +146,48 @@ void DataTable::fill(ItemRenderer& renderer, int index)
     row.setMouseChildren(index < itemCount());
 }
 
-/// With the longest text of each column, the sample stands in for the rows that are out of view.
+/// With the widest text of each column, the sample stands in for the rows that are out of view.
 void DataTable::fillSample(ItemRenderer& sample)
 {
     Row& row = static_cast<Row&>(sample);
     row.init(_columns, RowObject{{"itemIndex", 0}});
-    for (int column = 0; Row::Cell* cell = row.cellAt(column); ++column)
-        cell->setLabel(longestText(_columns->at(column)));
+    for (int column = 0; row.cellAt(column); ++column)
+        fillSampleCell(column);
 }
 
-QString DataTable::longestText(const DataColumn& column) const
+void DataTable::fillSampleCell(int column)
 {
-    QString longest;
+    Row::Cell* cell = static_cast<Row*>(sample())->cellAt(column);
+    // Its label tells of every change of its own, most of which leave the widest text as it was.
+    const std::optional<SampleLook> look =
+        cell->labelText ? std::optional(SampleLook::of(*cell->labelText)) : std::nullopt;
+    if (look && std::exchange(_sampleLooks.at(column), look) == look)
+        return;
+    const QString widest = widestText(_columns->at(column), cell->labelText.get());
+    // Its label tells of its new width, which must not send it back here.
+    const QScopedValueRollback filling(_isFillingSample, true);
+    if (widest != cell->label())
+        cell->setLabel(widest);
+}
+
+/// Measured as the cells show it, translated or as a date, since the raw text may be far longer or shorter.
+QString DataTable::widestText(const DataColumn& column, const RyLabel* label) const
+{
     if (column.dataField.isEmpty())
-        return longest;
+        return {};
+    QStringList texts;
+    QSet<QString> seen;
     for (const QJsonValue item : _items) {
-        if (QString text = rows::textAt(item, column.dataField); text.size() > longest.size())
-            longest = std::move(text);
+        QString text = rows::textAt(item, column.dataField);
+        if (!seen.contains(text)) {
+            seen.insert(text);
+            texts.append(std::move(text));
+        }
     }
-    return longest;
+    if (label)
+        return label->widestOf(texts);
+    const auto longest = std::ranges::max_element(texts, {}, &QString::size);
+    return longest == texts.end() ? QString() : *longest;
 }
 
 qreal DataTable::surplusHeight() const
@@ -199,8 +236,12 @@ void DataTable::cellResized(Event& event)
     if (column < 0 || column >= std::ssize(_sizing))
         return;
 
-    // The header and the sample change only with the font or the language, which may well narrow the column.
-    const bool mayNarrow = row == _header.get() || row == sample();
+    // The header and the sample change only with the font or the language, which may well narrow the column, and may
+    // make another text the widest.
+    const bool isSample = row == sample();
+    if (isSample && !_isFillingSample)
+        fillSampleCell(column);
+    const bool mayNarrow = row == _header.get() || isSample;
     _sizing[column] = std::max(_sizing[column], mayNarrow ? Sizing::Anew : Sizing::Widen);
     invalidateLayout();
 }

@@ -26,8 +26,9 @@ public:
 /// The body of a table: it holds the items and the selection, and keeps the columns of its rows and of the header in
 /// line. It is as high as all its rows, and follows the viewport that it lies in.
 ///
-/// A column is at least as wide as its title, its longest text and each of its cells that has been in view, so no text
-/// is cut and scrolling never narrows it. However many cells change, it is worked out once, after they all have.
+/// A column is as wide as its title or the widest of all its texts as they show, translated or as dates, whichever is
+/// wider. That is known before the first frame, so no text is cut and scrolling never moves a column. However many
+/// cells change, it is worked out once, after they all have.
 class DataTable : public Themed<RecyclingGroup> {
 public:
     using Row = RyItemRendererDataList;
@@ -88,10 +89,23 @@ private:
     /// What the next width pass has to do for a column.
     enum class Sizing { Nothing, Widen, Anew };
 
+    /// All that decides how wide a sample's label shows a text.
+    struct SampleLook {
+        static SampleLook of(const RyLabel& label);
+        bool operator==(const SampleLook&) const = default;
+
+        TextFormat format;
+        bool translates = false;
+        bool dayVisible = false;
+        bool timeVisible = false;
+        QStringList locales;
+    };
+
     int itemCount() const { return static_cast<int>(_items.size()); }
     qreal topOfView() const;
     void contentChanged();
-    QString longestText(const DataColumn& column) const;
+    void fillSampleCell(int column);
+    QString widestText(const DataColumn& column, const RyLabel* label) const;
     void cellResized(Event& event);
     void sizeColumns();
     int indexOfSender(Event& event) const;
@@ -103,8 +117,10 @@ private:
     std::set<int> _selection;
     DataColumns _columns;
     std::vector<Sizing> _sizing;
+    std::vector<std::optional<SampleLook>> _sampleLooks; ///< What the sample's text was chosen for, by column.
     XML _listColors;
     QString _blockingField;
+    bool _isFillingSample = false;
 
     RowFactory _createRow;
     Weak<Group> _viewport;

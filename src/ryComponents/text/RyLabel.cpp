@@ -2,6 +2,8 @@
 
 #include "ryPlatform/graphics/FontFace.h"
 
+#include <QFontMetricsF>
+
 namespace ry {
 
 namespace {
@@ -65,21 +67,40 @@ void RyLabel::commitProperties()
 {
     Themed::commitProperties();
     // A font that the label only inherits changes the width of its text too.
-    if (!_textWarp && minWidth() != unwrappedWidth())
+    if (!_textWarp && minWidth() != widthOnOneLine(text()))
         updateMinWidth();
 }
 
-qreal RyLabel::unwrappedWidth() const
+QString RyLabel::widestOf(const QStringList& rawTexts) const
+{
+    // Measured without the cache of widths, which so many texts would only churn.
+    const QFontMetricsF metrics(getTextFormat().font());
+    QString widest;
+    qreal widestWidth = -1;
+    for (const QString& raw : rawTexts) {
+        const QString shown = _translator.display(raw, _dateParserDayVisible, _dateParserTimeVisible);
+        qreal width = 0;
+        for (const QStringView line : QStringView(shown).split(u'\n'))
+            width = std::max(width, metrics.horizontalAdvance(line.toString()));
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = raw;
+        }
+    }
+    return widest;
+}
+
+qreal RyLabel::widthOnOneLine(const QString& shownText) const
 {
     const QMarginsF inner = padding();
-    return getTextFormat().widthOf(text()) + left().value_or(0) + right().value_or(0) + inner.left() + inner.right();
+    return getTextFormat().widthOf(shownText) + left().value_or(0) + right().value_or(0) + inner.left() + inner.right();
 }
 
 void RyLabel::updateMinWidth()
 {
     if (_textWarp)
         return;
-    setMinWidth(unwrappedWidth());
+    setMinWidth(widthOnOneLine(text()));
     invalidateLayout();
     dispatchEvent(Event::CHANGE);
 }

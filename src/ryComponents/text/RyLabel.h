@@ -31,6 +31,9 @@ public:
 
     /// The format that the minimum width is measured with.
     TextFormat getTextFormat() const;
+    /// Of these raw texts, the one that would be widest on one line, translated and formatted as the label's own; the
+    /// first of equals, and "" for none.
+    QString widestOf(const QStringList& rawTexts) const;
 
     void destroy() override;
 
@@ -40,7 +43,7 @@ protected:
     void commitProperties() override;
 
 private:
-    qreal unwrappedWidth() const;
+    qreal widthOnOneLine(const QString& shownText) const;
     void updateMinWidth();
 
     QString _rootText;
