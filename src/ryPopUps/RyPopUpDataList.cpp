@@ -2,6 +2,8 @@
 
 #include "ryCommonLibrary/dataStructures/DDataList.h"
 #include "ryCommonLibrary/dataStructures/DPager.h"
+#include "ryCommonLibrary/tools/RowOrder.h"
+#include "ryCommonLibrary/tools/XMLMultipleNotifier.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 #include "ryPlatform/Trace.h"
 
@@ -48,7 +50,9 @@ void RyPopUpDataList::initStructure(const XML& structure)
     const XML list = structure.child("list");
     const XML paging = structure.child("pager");
     // Both get a structure even where there is none, so that nothing is left of the last showing.
+    watchSort(false);
     dataList->init(dataController, uiController, listXML ? listXML : XML("list"), list ? list : XML("list"));
+    watchSort(true);
     pager->init(dataController, uiController, pagerXML ? pagerXML : XML("pager"), paging ? paging : XML("pager"));
     dataList->fillUpItemCount = paging.child("itemsPerPage").toInt();
     dataList->addEventListener(Event::SELECT, this, &RyPopUpDataList::pickSelected);
@@ -59,6 +63,37 @@ void RyPopUpDataList::initStructure(const XML& structure)
     showFirstPage();
     if (const XML url = structure.child("dataProvider"))
         setDataProviderURL(url.text());
+}
+
+// The sort
+
+void RyPopUpDataList::watchSort(bool watches)
+{
+    for (const XML& node : std::exchange(_sortNodes, {}))
+        XMLMultipleNotifier::unwatchXML(node, this);
+    if (!watches)
+        return;
+    const XML list = dataList->dataXML();
+    _sortNodes = {list.child("sortProperty"), list.child("sortDirection")};
+    for (const XML& node : _sortNodes)
+        XMLMultipleNotifier::watchXML(node, this);
+}
+
+/// The header writes a new sort as three changes: the property emptied, the direction, the property again.
+void RyPopUpDataList::xmlNotification(const XMLChange& change)
+{
+    if (change.type != XMLChange::Type::TextSet)
+        return;
+    // The first change turns the page, while the URL of a server still lacks the property, so it asks but once.
+    if (_request) {
+        pager->setStartIndex(0);
+        return;
+    }
+    const DDataList sort(dataList->dataXML());
+    if (sort.sortProperty().isEmpty())
+        return;
+    rows::sortBy(_localRows, sort.sortProperty(), sort.sortDirection() == "DESC");
+    showFirstPage();
 }
 
 // Local rows
@@ -166,6 +201,7 @@ void RyPopUpDataList::endShowing()
 {
     _awaitsAnswer = false;
     _request.reset();
+    watchSort(false);
 }
 
 } // namespace ry

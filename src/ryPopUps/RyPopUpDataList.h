@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryClasses/RyPopUp.h"
+#include "ryCommonLibrary/tools/XMLListener.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryDynamicComponents/RyDCDataList.h"
 #include "ryDynamicComponents/RyDCPager.h"
@@ -19,9 +20,9 @@ class ServerRequest;
 ///     </search>
 ///
 /// With `dataProvider` the server sorts and pages: it answers with the page in `data` and the number of all rows in
-/// `totalCount`, and is asked again whenever the URL changes. With `autoSelect` an only row is picked at once. Without
-/// `dataProvider`, call `setData` after `setStructureXML`.
-class RyPopUpDataList : public RyPopUp {
+/// `totalCount`, and is asked again whenever the URL changes; a tap on a column's title goes back to the first page.
+/// With `autoSelect` an only row is picked at once. Without `dataProvider`, call `setData` after `setStructureXML`.
+class RyPopUpDataList : public RyPopUp, private XMLListener {
 public:
     SkinPart<RyLabel> label{this, "label", Required};
     SkinPart<RyDCDataList> dataList{this, "dataList", Required};
@@ -42,7 +43,8 @@ public:
     ~RyPopUpDataList() override;
 
     void setStructureXML(const XML& structure) override;
-    /// Local rows, which the dialog cuts into pages and leaves in their order.
+    /// Local rows, which the dialog cuts into pages. They keep their order until a tap on a column's title sorts them
+    /// by that column, and the first page shows.
     void setData(const QJsonArray& rows);
     /// Asks the server, in place of any earlier request. The URL is a dynamic string, and needs the controllers.
     void setDataProviderURL(const QString& url);
@@ -55,6 +57,8 @@ protected:
     void initStructure(const XML& structure) override;
 
 private:
+    void xmlNotification(const XMLChange& change) override;
+    void watchSort(bool watches);
     void showFirstPage();
     void showPage();
     void showLoading(bool loading);
@@ -65,6 +69,7 @@ private:
 
     std::unique_ptr<ServerRequest> _request;
     QJsonArray _localRows;
+    std::vector<XML> _sortNodes; ///< Those of the table, while they are watched.
     bool _autoSelect = false;
     bool _awaitsAnswer = false; ///< From a structure until the user answers or the dialog is hidden.
 };

@@ -106,6 +106,51 @@ TEST_F(ListPicker, CutsLocalRowsIntoPagesOfOneSizeAndAnswersWithTheRowTapped)
     EXPECT_EQ(events.take(), QStringList{"cancel"});
 }
 
+TEST_F(ListPicker, ATapOnATitleSortsLocalRowsNumbersAsNumbersAndDatesAsDates)
+{
+    const XML structure = parsed(R"(
+        <search>
+            <list>
+                <listData defaultSortProperty="name" defaultSortDirection="ASC">
+                    <name percentWidth="40">Name</name>
+                    <count percentWidth="20">Count</count>
+                    <due percentWidth="40">Due</due>
+                </listData>
+            </list>
+            <pager><itemsPerPage>2</itemsPerPage></pager>
+        </search>)");
+    const QJsonArray rows = QJsonDocument::fromJson(R"([
+        {"name": "b 10", "count": "9", "due": "2030-03-05T01:00:00+0100"},
+        {"name": "B 9", "count": 100, "due": "2030-03-04T23:30:00-0100"},
+        {"name": "a", "count": "10", "due": "2030-03-04T23:45:00+0000"},
+        {"name": "c"}])")
+                                .array();
+    picker = static_cast<RyPopUpDataList*>(shell.ui.showPopUp(dialogClass));
+    picker->setStructureXML(structure);
+    picker->setData(rows);
+    shell.settle();
+    EXPECT_EQ(page(), "1 / 2: b 10|9|2030-03-05T01:00:00+0100");
+    const auto firstColumnAfterTapOn = [this](int column) {
+        shell.tap(picker->dataList->headerRow->cellAt(column));
+        QStringList names;
+        for (int index = 0; index < 2; ++index)
+            names << row(index)->cellAt(0)->labelText->text();
+        shell.tap(pager().buttonNext);
+        for (int index = 0; index < 2; ++index)
+            names << row(index)->cellAt(0)->labelText->text();
+        shell.tap(pager().buttonFirst);
+        return names.join(',');
+    };
+
+    shell.tap(pager().buttonNext);
+    EXPECT_EQ(firstColumnAfterTapOn(1), "B 9,a,b 10,c");
+    EXPECT_EQ(firstColumnAfterTapOn(1), "c,b 10,a,B 9");
+    EXPECT_EQ(firstColumnAfterTapOn(2), "B 9,b 10,a,c");
+    EXPECT_EQ(firstColumnAfterTapOn(0), "c,b 10,B 9,a");
+    EXPECT_EQ(firstColumnAfterTapOn(0), "a,B 9,b 10,c");
+    EXPECT_EQ(picker->dataList->dataXML().child("sortDirection").text(), "ASC");
+}
+
 TEST_F(ListPicker, KeepsLocalRowsThroughANewSkinAndItsTextSizeOnAPhone)
 {
     class OtherSkin : public RyPopUpDataListSkin {};
@@ -133,8 +178,9 @@ TEST_F(ListPicker, AsksTheServerOnceForEachPageAndSortUntilItIsAnswered)
     EXPECT_EQ(page(), "2 / 3: P-10|Owner 10");
     shell.tap(picker->dataList->headerRow->cellAt(1));
     ASSERT_TRUE(loads());
+    EXPECT_EQ(page(), "1 / 3: P-0|Owner 0");
     EXPECT_EQ(server.takeTargets(), (QStringList{"/v?start=0&by=plate&order=ASC", "/v?start=10&by=plate&order=ASC",
-                                                 "/v?start=10&by=owner.name&order=DESC"}));
+                                                 "/v?start=0&by=owner.name&order=DESC"}));
 
     // The total shrinks below the page that is asked for.
     serveVehicles(4);

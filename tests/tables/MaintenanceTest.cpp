@@ -69,6 +69,11 @@ TEST_F(Maintenance, BrowsesFoldersAndSavesAnEditedFile)
     EXPECT_THAT(textOf(shell.front<RyPopUpDataList>()->dataList->table().rowAt(0)).toStdString(),
                 testing::MatchesRegex(R"(z\|X\|storage:/?\|[0-9.]{10} [0-9:]{5})"));
     shell.saveScreenshot("maintenance-files");
+    const RyItemRendererDataList* header = shell.front<RyPopUpDataList>()->dataList->headerRow;
+    shell.tap(header->cellAt(0));
+    EXPECT_EQ(listed(), (QStringList{"z", "c.xml.tmp", "a.json"}));
+    shell.tap(header->cellAt(0));
+    EXPECT_EQ(listed(), (QStringList{"a.json", "c.xml.tmp", "z"}));
     pick("z");
     EXPECT_EQ(listed(), (QStringList{"deep", "settings.xml"}));
     pick("settings.xml");
