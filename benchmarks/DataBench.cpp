@@ -113,10 +113,15 @@ void writeWithQt(benchmark::State& state)
     }
 }
 
-const Comparison edit{{.name = "edit", .ours = flipOneFlag<10'000>, .reference = flipOneFlag<100>, .limit = 1.5}};
-const Comparison bind{
-    {.name = "bind", .ours = bindAndRelease<10'000>, .reference = bindAndRelease<1'000>, .limit = 12}};
-const Comparison autosave{{.name = "autosave", .ours = autoSave, .reference = writeWithQt, .limit = 1.25}};
+const Comparison edit{
+    {.name = "edit", .ours = flipOneFlag<10'000>, .reference = flipOneFlag<100>, .limit = 1.5, .cores = Cores::One}};
+const Comparison bind{{.name = "bind",
+                       .ours = bindAndRelease<10'000>,
+                       .reference = bindAndRelease<1'000>,
+                       .limit = 12,
+                       .cores = Cores::One}};
+const Comparison autosave{
+    {.name = "autosave", .ours = autoSave, .reference = writeWithQt, .limit = 1.25, .cores = Cores::One}};
 
 } // namespace
 } // namespace ry::bench

@@ -52,9 +52,16 @@ private:
     QProcess _server;
 };
 
+/// Both sides download from the one site, which is made once for all rounds.
+const Site& sharedSite()
+{
+    static const Site shared;
+    return shared;
+}
+
 void resourceDownloader(benchmark::State& state)
 {
-    const Site site;
+    const Site& site = sharedSite();
     const XML category("data");
     for (const QString& name : site.names)
         category.append(XML(name));
@@ -77,7 +84,7 @@ void resourceDownloader(benchmark::State& state)
 
 void curl(benchmark::State& state)
 {
-    const Site site;
+    const Site& site = sharedSite();
     const QString server = "https://" + site.domain;
     QStringList arguments{"--silent", "--fail", "--fail-early", "--create-dirs", "--cacert", SERVER_CERTIFICATE};
     for (const QString& name : site.names)

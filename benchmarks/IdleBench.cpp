@@ -45,7 +45,8 @@ const Comparison idle{{.name = "idle",
                        .reference = framesAtFullRate,
                        .limit = 0,
                        .unit = "frames",
-                       .iterations = 1}};
+                       .iterations = 1,
+                       .rounds = 1}};
 
 } // namespace
 } // namespace ry::bench

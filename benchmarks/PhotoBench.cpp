@@ -64,7 +64,8 @@ void decodeScaleEncode(benchmark::State& state)
     }
 }
 
-const Comparison comparison{{.name = "photo", .ours = convertInWorker, .reference = decodeScaleEncode, .limit = 0.4}};
+const Comparison comparison{
+    {.name = "photo", .ours = convertInWorker, .reference = decodeScaleEncode, .limit = 0.4, .cores = Cores::One}};
 
 } // namespace
 } // namespace ry::bench

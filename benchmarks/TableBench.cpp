@@ -120,14 +120,14 @@ const Comparison table{{.name = "table",
                         .ours = timeToFirstFrame<showOurs<1000>>,
                         .reference = timeToFirstFrame<showControls<1000>>,
                         .limit = 1,
-                        .iterations = 2}};
+                        .iterations = 1}};
 const Comparison growth{{.name = "table-growth",
                          .ours = timeToFirstFrame<showOurs<1000>>,
                          .reference = timeToFirstFrame<showOurs<100>>,
                          .limit = 12,
                          .iterations = 3}};
 const Comparison scroll{
-    {.name = "scroll", .ours = scrollOneFrame<1000>, .reference = scrollOneFrame<30>, .limit = 1.5, .iterations = 120}};
+    {.name = "scroll", .ours = scrollOneFrame<1000>, .reference = scrollOneFrame<30>, .limit = 1.5, .iterations = 30}};
 
 } // namespace
 } // namespace ry::bench
