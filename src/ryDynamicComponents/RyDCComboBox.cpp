@@ -48,7 +48,7 @@ void RyDCComboBox::setFriendlyNameField(const QString& name)
     if (std::exchange(_friendlyNameField, name) == name || !itemCombo)
         return;
     itemCombo->setLabelField(name);
-    showSelection(hasValue() ? storedCustomName() : QString());
+    showChoice(itemCombo->selectedIndex(), hasValue() ? storedCustomName() : QString());
 }
 
 void RyDCComboBox::setEditable(bool editable)
@@ -142,16 +142,18 @@ RowObject RyDCComboBox::makeOption(const QString& key, const QString& friendlyNa
 
 void RyDCComboBox::setDataProvider(const std::optional<QJsonArray>& rowObjects)
 {
-    if (!rowObjects)
-        return _dataProvider.reset();
-    _dataProvider = rows::objectsOf(*rowObjects);
-    for (const QJsonValue option : std::as_const(_customOptions))
-        _dataProvider->append(option);
+    _dataProvider.reset();
+    if (rowObjects) {
+        _dataProvider = rows::objectsOf(*rowObjects);
+        for (const QJsonValue option : std::as_const(_customOptions))
+            _dataProvider->append(option);
+    }
     if (!itemCombo)
         return;
 
-    itemCombo->setDataProvider(*_dataProvider);
-    setCurrentState(State::normal);
+    offerOptions();
+    if (rowObjects)
+        setCurrentState(State::normal);
     const Weak self(this);
     selectStoredValue();
     if (self && _dataProvider && _dataProvider->size() == 1 && !hasValue() && editable())
@@ -200,8 +202,15 @@ void RyDCComboBox::receiveList()
 
 void RyDCComboBox::dropList()
 {
-    _dataProvider.reset();
     setCurrentState(State::normal);
+    setDataProvider(std::nullopt);
+}
+
+void RyDCComboBox::offerOptions()
+{
+    // A list stands for the data that its URL was formed from. Once the URL can no longer be formed, or while a new
+    // one loads, none of its options may be picked.
+    itemCombo->setDataProvider(_dataProvider.value_or(_customOptions));
 }
 
 QString RyDCComboBox::keyOf(const QJsonValue& option) const
@@ -211,10 +220,9 @@ QString RyDCComboBox::keyOf(const QJsonValue& option) const
 
 int RyDCComboBox::indexOfKey(const QString& key) const
 {
-    if (!_dataProvider)
-        return List::noSelection;
-    for (int index = 0; index < _dataProvider->size(); ++index) {
-        const QJsonValue value = _dataProvider->at(index)[_shortNameField];
+    const QJsonArray& options = itemCombo->dataProvider();
+    for (int index = 0; index < options.size(); ++index) {
+        const QJsonValue value = options.at(index)[_shortNameField];
         if (!value.isUndefined() && rows::toText(value) == key)
             return index;
     }
@@ -249,7 +257,7 @@ bool RyDCComboBox::allowsCustomName() const
 void RyDCComboBox::selectItem(const QString& key, const QString& customName)
 {
     if (itemCombo)
-        clearSelection();
+        showChoice(List::noSelection);
     const bool isWritten =
         writeNode<DCombo>([key, customName, simple = _simpleValue, paths = _dataFields](DCombo& node) {
             if (simple)
@@ -266,20 +274,22 @@ void RyDCComboBox::selectItem(const QString& key, const QString& customName)
         reloadValue();
 }
 
-void RyDCComboBox::clearSelection()
-{
-    itemCombo->setSelectedIndex(List::noSelection);
-    showSelection();
-}
-
 void RyDCComboBox::pickOption()
 {
-    showSelection();
+    // A translated label is kept as the custom name, so that the node reads as the user saw it.
+    showChoice(itemCombo->selectedIndex());
     saveValue();
 }
 
-void RyDCComboBox::showSelection(const QString& customName)
+void RyDCComboBox::choose(int index, const QString& customName)
 {
+    showChoice(index, customName);
+    save(customName);
+}
+
+void RyDCComboBox::showChoice(int index, const QString& customName)
+{
+    itemCombo->setSelectedIndex(index);
     // An option's name is a translation key, and what the user has typed is not.
     const bool translates = customName.isEmpty();
     const QString text = translates ? selectedFriendlyName() : customName;
@@ -321,11 +331,19 @@ QString RyDCComboBox::storedCustomName() const
     return node && !_simpleValue ? node->customName() : QString();
 }
 
+QString RyDCComboBox::storedLabel() const
+{
+    const DCombo& node = *dataStructure<DCombo>();
+    if (_simpleValue)
+        return node.simpleValue();
+    return node.customName().isEmpty() ? node.friendlyName() : node.customName();
+}
+
 /// A pick stores a translated label as the custom name. It must not stay when someone else changes the key.
-bool RyDCComboBox::holdsAnotherOptionsLabel() const
+bool RyDCComboBox::holdsAnotherOptionsLabel(const QJsonValue& option) const
 {
     const QString name = dataStructure<DCombo>()->friendlyName();
-    return name != selectedFriendlyName() && storedCustomName() == itemCombo->shownLabel(name);
+    return name != itemCombo->itemToLabel(option) && storedCustomName() == itemCombo->shownLabel(name);
 }
 
 RowObject RyDCComboBox::storedOption() const
@@ -359,25 +377,19 @@ void RyDCComboBox::selectStoredValue()
     if (!dataStructure<DCombo>() || !itemCombo)
         return;
     const std::optional<QString> key = storedKey();
-    if (!_dataProvider) {
-        // The option from the last list may go on showing only while it is the node's.
-        if (hasValue() && selectedKey() != key)
-            clearSelection();
-        return;
-    }
     int index = key ? indexOfKey(*key) : List::noSelection;
-    if (index == List::noSelection && _loadedOption && _valueIsPending && key && !key->isEmpty()) {
+    if (index == List::noSelection && _dataProvider && _loadedOption && _valueIsPending && key && !key->isEmpty()) {
         _dataProvider->prepend(storedOption());
-        itemCombo->setDataProvider(*_dataProvider);
+        offerOptions();
         index = 0;
     }
 
-    if (index == List::noSelection)
-        return clearSelection();
-    itemCombo->setSelectedIndex(index);
-    const QString customName = holdsAnotherOptionsLabel() ? QString() : storedCustomName();
-    showSelection(customName);
-    save(customName);
+    if (index != List::noSelection) {
+        const QJsonValue option = itemCombo->dataProvider().at(index);
+        return choose(index, holdsAnotherOptionsLabel(option) ? QString() : storedCustomName());
+    }
+    // Without a list the value stays in view, though it cannot be picked: it came from a list that is gone.
+    showChoice(List::noSelection, _dataProvider ? QString() : storedLabel());
 }
 
 void RyDCComboBox::saveValue()
@@ -455,9 +467,7 @@ void RyDCComboBox::inipPopUpStructure()
 
 void RyDCComboBox::acceptText(const QString& text)
 {
-    const QString customName = text == selectedFriendlyName() ? QString() : text;
-    showSelection(customName);
-    save(customName);
+    choose(itemCombo->selectedIndex(), text == selectedFriendlyName() ? QString() : text);
 }
 
 // The parts
@@ -486,7 +496,7 @@ void RyDCComboBox::setUpCombo()
     _longPress.stop();
     itemCombo->setShown(editable());
     itemCombo->setLabelField(_friendlyNameField);
-    itemCombo->setDataProvider(_dataProvider.value_or(QJsonArray()));
+    offerOptions();
     itemCombo->addEventListener(Event::CHANGE, this, &RyDCComboBox::pickOption);
     itemCombo->addEventListener(Event::SELECT, this, &RyDCComboBox::pickOption);
     // On the combo box rather than on its text input, which goes with each of its skins.

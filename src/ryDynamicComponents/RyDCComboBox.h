@@ -22,7 +22,8 @@ class ServerRequest;
 ///     </model>
 ///
 /// The options are the server's rows, which load anew whenever the URL changes, then the structure's, then "OTHERS" and
-/// "NOENTRY" where their flags ask for them. With `loadedOption`, a value that was loaded from the node and is none of
+/// "NOENTRY" where their flags ask for them. While the URL lacks a value, and while a new list loads, none of the
+/// server's rows is on offer. With `loadedOption`, a value that was loaded from the node and is none of
 /// these is offered in front of them. Each `dataField` of the chosen option is copied into the node, with "_" for ".".
 ///
 /// A long press types a custom name for "OTHERS" or, with `customValue`, for any option but "NOENTRY".
@@ -52,7 +53,8 @@ public:
     /// All options. There is no list while one is loading or after a load has failed.
     const std::optional<QJsonArray>& dataProvider() const { return _dataProvider; }
     /// Offers the row objects, followed by the structure's options. An editable field chooses a lone option by itself.
-    /// Without a list the combo box goes on showing the options that it has.
+    /// Without a list the combo box offers the structure's options alone; a stored value that none of them is stays
+    /// in view, and cannot be picked.
     void setDataProvider(const std::optional<QJsonArray>& rowObjects);
     /// Loads the options from a dynamic string, now and whenever that changes. The field must be bound.
     void setDataProviderURL(const QString& url);
@@ -86,6 +88,8 @@ private:
     void receiveList();
     void dropList();
     void beginRequest();
+    /// Gives the combo box the list, or without one the structure's options alone.
+    void offerOptions();
 
     QString keyOf(const QJsonValue& option) const;
     QString selectedKey() const;
@@ -93,15 +97,23 @@ private:
     bool allowsCustomName() const;
     std::optional<QString> storedKey() const;
     QString storedCustomName() const;
-    bool holdsAnotherOptionsLabel() const;
+    /// The stored value as the user reads it.
+    QString storedLabel() const;
+    bool holdsAnotherOptionsLabel(const QJsonValue& option) const;
     RowObject storedOption() const;
+    /// The index among the options on offer.
     int indexOfKey(const QString& key) const;
 
+    /// Chooses the option that the node names, if one is on offer.
     void selectStoredValue();
-    void clearSelection();
+    /// The user's pick: it is saved as it is shown.
     void pickOption();
-    void showSelection(const QString& customName = {});
+    /// Any other choice: it is shown and saved with that custom name.
+    void choose(int index, const QString& customName = {});
+    /// Shows the option of that index, or none, with the custom name in place of its label when there is one.
+    void showChoice(int index, const QString& customName = {});
     void showEditIcon();
+    /// Writes the choice into the node and tells of it.
     void save(const QString& customName);
     bool writeSelection(const QString& customName);
 

@@ -246,16 +246,28 @@ TEST_F(ComboFieldTest, AnAnswerThatComesAfterTheUrlLostItsValueChoosesNothing)
     EXPECT_EQ(contentOf(node), "");
 }
 
-TEST_F(ComboFieldTest, WithoutAListTheLastChoiceShowsOnlyWhileItIsTheNodes)
+TEST_F(ComboFieldTest, WhileItsUrlCannotBeFormedItOffersOnlyItsOwnOptionsAndShowsTheNodesValue)
 {
-    auto* field = addServerField("required='true'");
+    auto* field = addServerField("required='true' otherValue='true'");
     awaitList(field);
     pick(field, 0);
     make.setText("");
     field->reloadValue();
+    shell.settle();
+    EXPECT_EQ(labelsOf(field), QStringList{"OTHERS"});
     EXPECT_EQ(field->itemCombo->customName(), "Alto");
+    EXPECT_EQ(contentOf(node), "shortname=1 friendlyname=Alto customname=");
+    EXPECT_FALSE(field->valid()) << "No option of the list stands for it any more.";
+    pick(field, 0);
+    EXPECT_EQ(contentOf(node), "shortname=SONSTIGES friendlyname=OTHERS customname=Other");
+
+    make.setText("a");
+    awaitList(field);
+    EXPECT_EQ(labelsOf(field), (QStringList{"Alto", "Brio", "OTHERS"}));
+    EXPECT_EQ(field->itemCombo->customName(), "Other");
 
     field->init(&shell.data, &shell.ui, shell.node("nextModel"));
+    make.setText("");
     shell.settle();
     EXPECT_EQ(field->itemCombo->customName(), "");
     EXPECT_FALSE(field->valid());
