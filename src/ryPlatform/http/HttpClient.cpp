@@ -14,6 +14,9 @@
 namespace ry {
 namespace {
 
+/// What an answer that goes to a file may hold in memory on its way.
+constexpr qint64 sinkBuffer = qint64(1) << 20;
+
 bool isRemote(const QString& url)
 {
     return url.startsWith(u"https://", Qt::CaseInsensitive) || url.startsWith(u"http://", Qt::CaseInsensitive);
@@ -83,9 +86,12 @@ void HttpClient::close()
     ++_transfer;
     _status = 0;
     _idleTimer.stop();
-    // Half a file is of no use to anybody, and would fill the storage.
-    if (const std::unique_ptr<QFile> sink = std::move(_sink))
-        sink->remove();
+    // Half a file is of no use to anybody, and would fill the storage. Closing may fail on a full disk, and then
+    // `QFile::remove` would keep it.
+    if (const std::unique_ptr<QFile> sink = std::move(_sink)) {
+        sink->close();
+        QFile::remove(sink->fileName());
+    }
     if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
         // This may run inside one of the reply's signals, where Qt does not survive an abort.
         QObject::disconnect(reply, nullptr, reply, nullptr);
@@ -108,6 +114,9 @@ void HttpClient::send(const HttpRequest& request, Progress progress)
     _idleTimeout = request.idleTimeout;
     _idleTimer.startOnce(_idleTimeout);
     _reply = network.send(request);
+    // Qt would otherwise take in what the socket has as fast as it comes, however slowly the disk writes it.
+    if (_sink)
+        _reply->setReadBufferSize(sinkBuffer);
 
     const auto on = [this](auto signal, auto handler) { QObject::connect(_reply, signal, _reply, handler); };
     // Qt's own download progress leaves out whatever arrives within a tenth of a second of its last report.
@@ -125,7 +134,8 @@ Status HttpClient::openSink(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile::remove(path);
     auto sink = std::make_unique<QFile>(path);
-    if (!sink->open(QIODevice::NewOnly))
+    // Each write goes to the disk at once, so that a full one shows at the write.
+    if (!sink->open(QIODevice::NewOnly | QIODevice::Unbuffered))
         return Failure{"cannot create " + path + ": " + sink->errorString()};
     _sink = std::move(sink);
     return {};
@@ -164,7 +174,7 @@ bool HttpClient::keep(const QByteArray& bytes)
     _received += bytes.size();
     if (_sink->write(bytes) == bytes.size())
         return true;
-    failToStore("cannot write " + _sink->fileName() + ": " + _sink->errorString());
+    failToStore("cannot write " + _sink->fileName() + ", the storage may be full: " + _sink->errorString());
     return false;
 }
 
@@ -227,8 +237,6 @@ void HttpClient::onReceivedWhole()
     // Without a length, a connection that breaks looks like the end of the answer; with one, Qt does not always check.
     if (const qint64 announced = announcedLength(); announced >= 0 && announced != _received)
         return fail(QStringLiteral("the answer was cut short: %1 of %2 bytes").arg(_received).arg(announced));
-    if (_sink && !_sink->flush())
-        return failToStore("cannot write " + _sink->fileName() + ": " + _sink->errorString());
     complete(std::move(answer));
 }
 
