@@ -1,7 +1,9 @@
 #include "ryComponents/scrolling/RyScroller.h"
+#include "ryComponents/text/RyLabel.h"
 #include "ryDynamicSkins/Default/skinClasses/scrolling/RyScrollerSkin.h"
 #include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/layout/Geometry.h"
+#include "ryToolkit/layout/VGroup.h"
 #include "support/UI.h"
 
 using namespace std::chrono_literals;
@@ -207,6 +209,66 @@ TEST_F(ScrollerTest, MarkersShowWhereContentLiesBeyondAnEdge)
         EXPECT_EQ(scroller->contentBottomMarker->visible(), after) << position;
         EXPECT_EQ(scroller->contentLeftMarker->visible(), position < 600) << position;
         EXPECT_EQ(scroller->contentRightMarker->visible(), position > 3) << position;
+    }
+}
+
+TEST_F(ScrollerTest, AMarkerShowsOverDarkAndLightContentAndCoversNoText)
+{
+    constexpr qreal rowPadding = 8;
+    ui.theme.touch = true;
+    scroller = ui.stage.add<RyScroller>(With::size(400, 400), Style::dynamicScrollbarSize(0),
+                                        Style::scrollbarSize(barThickness));
+    viewport = scroller->addViewport<VGroup>(With::gap(0));
+    std::vector<RyLabel*> rows;
+    for (int row = 0; row < 20; ++row) {
+        rows.push_back(viewport->add<RyLabel>(With::fullWidth, With::padding(12, rowPadding),
+                                              With::text("The month of the first frost, and of the harvest")));
+    }
+    ui.refresh();
+    const auto markerPixels = [this] {
+        // What the marker changes of the picture.
+        const QImage marked = ui.grab();
+        scroller->contentBottomMarker->setAlpha(0);
+        ui.settle();
+        const QImage unmarked = ui.grab();
+        scroller->contentBottomMarker->setAlpha(1);
+        ui.settle();
+        std::vector<std::pair<QPointF, QRgb>> changed;
+        const QPointF origin = ui.stage.mapToWindow({0, 0});
+        const qreal pixelsPerUnit =
+            (ui.stage.mapToWindow({1, 0}).x() - origin.x()) * ui.stage.window().effectiveDevicePixelRatio();
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) != unmarked.pixel(x, y))
+                    changed.emplace_back((QPointF(x, y) + QPointF(0.5, 0.5)) / pixelsPerUnit - origin,
+                                         marked.pixel(x, y));
+            }
+        }
+        return changed;
+    };
+
+    // The last row in view ends on the edge.
+    const RyLabel* last = rows[15];
+    viewport->setVerticalScrollPosition(last->y() + last->height() - 400);
+    ui.settle();
+    ASSERT_TRUE(scroller->contentBottomMarker->visible());
+    const QRectF lastRow = last->mapToStage(QRectF({0, 0}, last->size()));
+    ASSERT_EQ(lastRow.bottom(), 400);
+    const QRectF text = lastRow.adjusted(0, rowPadding, 0, -rowPadding);
+    const auto covered = markerPixels();
+    EXPECT_FALSE(covered.empty());
+    EXPECT_TRUE(std::ranges::none_of(covered, [&](const auto& pixel) { return text.contains(pixel.first); }));
+
+    for (const QRgb background : {0x3b3636u, 0xffffffu, 0x808080u}) {
+        for (RyLabel* row : rows)
+            row->setStyle(Style::backgroundColor, background);
+        ui.settle();
+        const auto standsOut = [background](const auto& pixel) {
+            const QColor shown(pixel.second);
+            const QColor behind(background);
+            return std::abs(shown.lightness() - behind.lightness()) > 100;
+        };
+        EXPECT_TRUE(std::ranges::any_of(markerPixels(), standsOut)) << std::hex << background;
     }
 }
 

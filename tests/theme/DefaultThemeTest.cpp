@@ -44,7 +44,7 @@ TEST(DefaultTheme, EveryIconHasItsViewBoxAndDrawsASilhouetteOfItsOwn)
         EXPECT_FALSE(seen.contains(image));
         seen.append(image);
     }
-    EXPECT_EQ(seen.size(), 44);
+    EXPECT_EQ(seen.size(), 45);
 }
 
 TEST(DefaultTheme, TheFontAnswersToBothOfItsNamesAndTheImageDecodes)

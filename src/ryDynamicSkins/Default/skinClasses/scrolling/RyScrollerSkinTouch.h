@@ -5,7 +5,8 @@
 
 namespace ry {
 
-/// The scroller for touch: the two bars, and at each edge an arrow that says that there is more beyond it.
+/// The scroller for touch: the two bars, and at each edge an arrow that says that there is more beyond it. The arrows
+/// lie over the content, as thin as they can be and right on its edges, so that they cover no text.
 class RyScrollerSkinTouch : public SkinFor<RyScroller, ScrollerSkinBase> {
 public:
     RyScrollerSkinTouch();
