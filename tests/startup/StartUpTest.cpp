@@ -289,7 +289,9 @@ TEST_F(StartUpTest, aPackageThatIsCutOrSignedForAnotherKeyKeepsTheWorkingOneAndT
         site.publish("modules/Qelvo_Module_Blank_v2.qpkg", packages[i].first, packages[i].second);
         Launch app("");
         EXPECT_EQ(app.errors(), QStringList{"ERROR_DOWNLOADING_RESOURCES Blank (modules)\n" + QString(causes[i])});
+        app.user.saveScreenshot("start-up-package-refused");
         app.dismissErrors();
+        app.user.saveScreenshot("start-up-update-failed-question");
         app.user.click(app.dialog<RyPopUpOK>().buttonClose);
         EXPECT_TRUE(app.completes());
         EXPECT_TRUE(stored("modules/Qelvo_Module_Blank.qpkg") == *files::read(QELVO_BLANK_MODULE));

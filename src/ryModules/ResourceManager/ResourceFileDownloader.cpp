@@ -24,15 +24,14 @@ bool staysOnServer(const QString& serverURL, const QString& filePath)
     return filePath.startsWith(u'/') || (!filePath.isEmpty() && !QUrl(serverURL).path().isEmpty());
 }
 
-/// None when the answer gives no size.
+/// None when the answer gives no size that could be one.
 std::optional<qint64> toSize(const QJsonValue& value)
 {
-    if (!value.isDouble() && !value.isString())
-        return std::nullopt;
     // Large enough for any file, and small enough for sums.
     constexpr double limit = 1e12;
-    const double size = value.toVariant().toDouble();
-    return size > 0 ? qint64(std::min(size, limit)) : 0;
+    bool isNumber = false;
+    const double size = value.isDouble() || value.isString() ? value.toVariant().toDouble(&isNumber) : -1;
+    return isNumber && size >= 0 && size <= limit ? std::optional(qint64(size)) : std::nullopt;
 }
 
 /// The characters that would end the path of the request or change its meaning.
