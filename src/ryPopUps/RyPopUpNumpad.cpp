@@ -4,6 +4,10 @@
 #include "ryPlatform/translation/TranslationManager.h"
 #include "ryToolkit/events/KeyboardEvent.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+
 namespace ry {
 
 namespace {
@@ -15,6 +19,12 @@ bool typesCharacter(const KeyboardEvent& key)
 {
     constexpr Qt::KeyboardModifiers shortcuts = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return key.text.size() == 1 && key.text.front().isPrint() && !(key.modifiers & shortcuts);
+}
+
+bool pastes(const KeyboardEvent& key)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers & ~Qt::KeypadModifier, Qt::Key(key.key)));
+    return QKeySequence::keyBindings(QKeySequence::Paste).contains(pressed);
 }
 
 void prepend(EditedText& edited, QChar character)
@@ -111,11 +121,15 @@ void RyPopUpNumpad::useKey(RyButton& key)
 void RyPopUpNumpad::keyboardHandler(KeyboardEvent& key)
 {
     KeysPopUp::keyboardHandler(key);
-    if (key.isDefaultPrevented() || !typesCharacter(key))
+    if (key.isDefaultPrevented() || !(typesCharacter(key) || pastes(key)))
         return;
-    // Left to the input, the key would go in as it is.
+    // Left to the input, the text would go in as it is.
     key.preventDefault();
-    editInput([this, typed = key.text.front()](EditedText& edited) { type(edited, typed); });
+    const QString typed = pastes(key) ? QGuiApplication::clipboard()->text() : key.text;
+    editInput([this, &typed](EditedText& edited) {
+        for (const QChar character : typed)
+            type(edited, character);
+    });
     updateDecimalKey();
 }
 

@@ -9,8 +9,8 @@ namespace ry {
 ///
 /// Its structure may also hold the flags `displayAsPassword`, `allowDecimal` and `allowMinus`. The keys allow one
 /// decimal separator and a minus in front, but nothing is parsed: "-" and "1." are accepted as they are. A keyboard
-/// types by the same rules: digits, "." or "," for the separator, and "-" for the minus key; any other character is
-/// left out.
+/// types by the same rules, and so does pasting: digits, "." or "," for the separator, and "-" for the minus key; any
+/// other character is left out.
 class RyPopUpNumpad : public KeysPopUp {
 public:
     SkinPart<RyTextInput> input{this, "input", Required};

@@ -4,6 +4,9 @@
 #include "ryPopUps/RyPopUpNumpad.h"
 #include "support/Languages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace ry::test {
 namespace {
 
@@ -162,6 +165,12 @@ TEST_F(Keys, APhysicalKeyboardTypesIntoThePadByItsRules)
     shell.type(".");
     shell.key(Qt::Key_Return);
     EXPECT_EQ(signedDecimal->dataXML().text(), "-1.");
+
+    QGuiApplication::clipboard()->setText("2,5 mm");
+    shell.click(digits->itemInput);
+    shell.key(Qt::Key_V, Qt::ControlModifier);
+    shell.key(Qt::Key_Return);
+    EXPECT_EQ(digits->dataXML().text(), "25");
 }
 
 TEST_F(Keys, ThePadOffersOnlyDigitsUnlessAsked)
