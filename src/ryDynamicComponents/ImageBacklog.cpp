@@ -15,6 +15,7 @@ constexpr QLatin1String sourceEntry("rootURL");
 constexpr QLatin1String sourceMark("replaces"); // Holds the former URL.
 constexpr QLatin1String drawingEntry("drawData");
 constexpr QLatin1String drawingMark("pending");
+constexpr QLatin1String lossMark("lost"); // On the source entry; holds the message.
 
 /// Waits for a picture that no field waits for. The application owns it until then.
 class Delivery : public QObject, public Trackable {
@@ -33,10 +34,12 @@ private:
     {
         deleteLater();
         if (outcome)
-            _backlog.addSource(storage::urlOf(_picture->file()));
-        else if (_uiController)
-            _uiController->showError(_picture->isUnreadable() ? "ERROR_IMAGE_FILE_UNREADABLE"
-                                                              : "ERROR_CONVERTING_IMAGE");
+            return _backlog.addSource(storage::urlOf(_picture->file()));
+        const QString message = _picture->isUnreadable() ? QStringLiteral("ERROR_IMAGE_FILE_UNREADABLE")
+                                                         : QStringLiteral("ERROR_CONVERTING_IMAGE");
+        _backlog.addLoss(message);
+        if (_uiController)
+            _uiController->showError(message);
     }
 
     ImageBacklog _backlog;
@@ -61,6 +64,11 @@ bool ImageBacklog::hasDrawing() const
     return _node.child(drawingEntry).hasAttribute(drawingMark);
 }
 
+QString ImageBacklog::loss() const
+{
+    return _node.child(sourceEntry).attribute(lossMark);
+}
+
 void ImageBacklog::addSource(const QString& url) const
 {
     const XML entry = _node.child(sourceEntry);
@@ -80,6 +88,17 @@ void ImageBacklog::addSource(std::shared_ptr<MediaPromiseImage> picture, IUICont
         addSource(storage::urlOf(picture->file()));
 }
 
+void ImageBacklog::addLoss(const QString& message) const
+{
+    _node.ensureChild(sourceEntry).setAttribute(lossMark, message);
+}
+
+void ImageBacklog::forgetLoss() const
+{
+    if (const XML entry = _node.child(sourceEntry))
+        entry.removeAttribute(lossMark);
+}
+
 void ImageBacklog::withdrawSource() const
 {
     if (!hasSource())
@@ -95,6 +114,7 @@ void ImageBacklog::settle() const
         entry.removeAttribute(drawingMark);
     if (const XML entry = _node.child(sourceEntry))
         entry.removeAttribute(sourceMark);
+    forgetLoss();
 }
 
 void ImageBacklog::add(const QString& entryName, const QString& text, const QString& mark,

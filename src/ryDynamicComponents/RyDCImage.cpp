@@ -100,12 +100,11 @@ void RyDCImage::xmlNotification(const XMLChange& change)
 void RyDCImage::destroy()
 {
     RyDynamicComponent::destroy();
-    stopWork();
     leaveHandedPictureToNode();
     takeHandedPicture();
+    _state = {};
     _editor.hide();
     _storagePath.reset();
-    _localCopy.clear();
     for (UIComponent* part : std::initializer_list<UIComponent*>{image.get(), refreshButton.get(), refreshIcon.get(),
                                                                  loadingIndicator.get()}) {
         if (part)
@@ -125,58 +124,59 @@ void RyDCImage::setCurrentState(State state)
     enter(state);
 }
 
-bool RyDCImage::enter(State state)
+/// The one place that lets listeners hear of the field's state, and they may destroy or delete it. Whatever the field
+/// does after that is the next step, which runs only while the field is still there and bound.
+void RyDCImage::enter(State state, const std::function<void()>& next)
 {
     RyDynamicComponent::setCurrentState(state);
-    return dispatchEvent(Event::CHANGE) && dataXML();
+    if (dispatchEvent(Event::CHANGE) && dataXML() && next)
+        next();
 }
 
-bool RyDCImage::clear()
+void RyDCImage::clear(const std::function<void()>& next)
 {
-    stopWork();
-    _localCopy.clear();
-    _shown = Version::Local;
+    // A picture on its way is no work of a load, and a load waits for it.
+    if (!std::holds_alternative<Awaiting>(_state.phase))
+        _state.phase = Idle{};
+    _state.localCopy.clear();
     if (image)
         image->setSource(QImage());
     // A load may never end, and the node must not be left naming the photo without its annotations.
-    const bool namesEditedCopy = hasCopy(Version::Edited) && node().currentURL() == node().editedURL();
-    if (!enter(State::empty))
-        return false;
-    if (namesEditedCopy)
-        return true;
-    return saveCurrentURL();
+    const bool keepsEditedCopy = hasCopy(Version::Edited) && node().currentURL() == node().editedURL();
+    if (keepsEditedCopy || writeCurrentURL(Version::Local))
+        enter(State::empty, next);
 }
 
-bool RyDCImage::saveCurrentURL()
-{
-    return writeNode<DImage>([url = urlOf(_shown)](DImage& photo) { photo.setCurrentURL(url); });
-}
-
-void RyDCImage::fail(const QString& message, const QString& reason)
+void RyDCImage::fail(const Complaint& complaint, Loss loss)
 {
     const Weak<IUIController> ui = uiController();
-    trace("An image field has failed: " + reason);
-    giveUp();
+    const QString message = complaint.message;
+    trace("An image field has failed: " + complaint.reason);
+    giveUp(loss == Loss::UntilStored ? message : QString());
     if (ui)
         ui->showError(message);
 }
 
-void RyDCImage::giveUp()
+void RyDCImage::giveUp(const QString& lostPicture)
 {
-    // A new picture that cannot be had must not keep the former one out of reach.
-    const auto withdraw = [](DImage& photo) { ImageBacklog(photo.xml()).withdrawSource(); };
-    if (hasCopy(Version::Local) && !writeNode<DImage>(withdraw))
-        return;
-    if (!clear())
-        return;
-    // Unlike a load, which may yet end, a failure leaves the node naming the local copy.
-    if (saveCurrentURL())
-        enter(State::refresh);
+    // A new picture that cannot be had must not keep the former one out of reach. Unlike a load, which may yet end, a
+    // failure leaves the node naming the local copy.
+    const bool withdraws = hasCopy(Version::Local);
+    const bool isBound = writeNode<DImage>([withdraws, lostPicture](DImage& photo) {
+        const ImageBacklog backlog(photo.xml());
+        if (withdraws)
+            backlog.withdrawSource();
+        if (!lostPicture.isEmpty())
+            backlog.addLoss(lostPicture);
+        photo.setCurrentURL(photo.localURL());
+    });
+    if (isBound)
+        clear([this] { enter(State::refresh); });
 }
 
-void RyDCImage::stopWork()
+bool RyDCImage::writeCurrentURL(Version version)
 {
-    _work = Idle{};
+    return writeNode<DImage>([url = urlOf(version)](DImage& photo) { photo.setCurrentURL(url); });
 }
 
 void RyDCImage::followBinding()
@@ -185,8 +185,7 @@ void RyDCImage::followBinding()
         return;
     leaveHandedPictureToNode();
     _boundNode = dataXML();
-    _undecodableURL.clear();
-    _lostPicture = {};
+    _state.undecodableURL.clear();
 }
 
 // Loading
@@ -194,91 +193,102 @@ void RyDCImage::followBinding()
 void RyDCImage::loadValue()
 {
     followBinding();
-    if (clear())
-        load();
+    clear([this] { load(); });
 }
 
 void RyDCImage::load()
 {
     const ImageBacklog backlog(dataXML());
-    if (_handedPicture)
+    if (std::holds_alternative<Awaiting>(_state.phase))
         enter(State::loading);
     else if (backlog.hasSource())
         request(Version::Source);
-    else if (_localCopy.isEmpty())
+    else if (_state.localCopy.isEmpty())
         request(hasCopy(Version::Local) ? Version::Local : Version::Source);
     else if (backlog.hasDrawing())
         renderEdit();
     else if (hasCopy(Version::Edited))
         request(Version::Edited);
     else
-        show(Version::Local, _localCopy);
+        show(Version::Local, _state.localCopy);
 }
 
 void RyDCImage::request(Version version)
 {
-    stopWork();
+    _state.phase = Idle{};
     if (!dataController())
         return;
     constexpr bool autoRequest = false;
     constexpr bool resetsTimeout = false;
     auto request = std::make_unique<ServerRequest>(requestURL(urlOf(version)), dataController(), uiController(),
                                                    autoRequest, resetsTimeout);
-    if (request->currentURL().isEmpty())
-        return repeatLostPicture();
-    if (const std::optional<Complaint> problem = problemWithFile(request->currentURL()))
-        return fail(problem->message, problem->reason);
-    if (!enter(State::loading))
+    if (request->currentURL().isEmpty()) {
+        // There is nothing to fetch. But a picture that was lost on its way must not pass for none.
+        if (const QString lost = ImageBacklog(dataXML()).loss(); !lost.isEmpty())
+            fail({lost, "Still lost: " + lost});
         return;
+    }
+    if (const std::optional<Complaint> problem = problemWithFile(request->currentURL()))
+        return fail(*problem);
 
     request->setExpectsFile(true);
     request->addEventListener(Event::COMPLETE, this, [this, version] { answered(version); });
-    request->addEventListener(ErrorEvent::ERROR, this, &RyDCImage::giveUp); // The request tells the user.
-    ServerRequest& sent = *request;
-    _work = Fetching{std::move(request)};
-    sent.makeRequest();
+    request->addEventListener(ErrorEvent::ERROR, this, [this] { giveUp(); }); // The request tells the user.
+    enter(State::loading, [this, &request] {
+        ServerRequest& sent = *request;
+        _state.phase = Fetching{std::move(request)};
+        sent.makeRequest();
+    });
 }
 
 void RyDCImage::answered(Version version)
 {
-    const QByteArray picture = std::get<Fetching>(_work).request->data().bytes();
-    stopWork();
-    if (picture.isEmpty()) {
-        fail(unreadableMessage, "The answer is empty.");
-    } else if (storagePath().isEmpty()) {
+    const QByteArray picture = std::get<Fetching>(_state.phase).request->data().bytes();
+    _state.phase = Idle{};
+    if (picture.isEmpty())
+        return fail({unreadableMessage, "The answer is empty."});
+    if (storagePath().isEmpty()) {
         // Such a field keeps no copies, so a new source is settled as soon as it has come.
         const bool settlesSource = version == Version::Source && ImageBacklog(dataXML()).hasSource();
-        if (settlesSource && !nameCopy(Version::Local, {}))
-            return;
-        show(Version::Source, picture);
-    } else if (version == Version::Source) {
-        convert(Version::Local, picture, _imageSize);
-    } else if (version == Version::Local) {
-        _localCopy = picture;
-        load();
-    } else {
-        show(Version::Edited, picture);
+        if (!settlesSource || nameCopy(Version::Local, {}))
+            show(Version::Source, picture);
+        return;
+    }
+    switch (version) {
+    case Version::Source:
+        return convert(Version::Local, picture, _imageSize);
+    case Version::Local:
+        _state.localCopy = picture;
+        return load();
+    case Version::Edited:
+        return show(Version::Edited, picture);
     }
 }
 
 void RyDCImage::show(Version version, const QByteArray& picture)
 {
-    _shown = version;
+    _state.phase = Showing{version};
     if (image)
         image->setSource(picture);
 }
 
 void RyDCImage::decoded(const Status& outcome)
 {
-    if (!std::holds_alternative<Idle>(_work) || _handedPicture)
+    const auto* showing = std::get_if<Showing>(&_state.phase);
+    if (!showing)
         return; // Another picture is already on its way.
+    const QString url = urlOf(showing->version);
+    _state.phase = Idle{};
     if (!outcome) {
-        _undecodableURL = urlOf(_shown);
-        fail(unreadableMessage, outcome.error());
-    } else if (saveCurrentURL()) {
-        _lostPicture = {};
-        enter(State::normal);
+        _state.undecodableURL = url;
+        return fail({unreadableMessage, outcome.error()});
     }
+    const bool isBound = writeNode<DImage>([url](DImage& photo) {
+        photo.setCurrentURL(url);
+        ImageBacklog(photo.xml()).forgetLoss();
+    });
+    if (isBound)
+        enter(State::normal);
 }
 
 // Writing the copies
@@ -286,19 +296,20 @@ void RyDCImage::decoded(const Status& outcome)
 void RyDCImage::convert(Version version, const QByteArray& picture, const QString& size)
 {
     if (const Result<QSize> valid = parseImageSize(size); !valid)
-        return fail(badSizeMessage, valid.error());
+        return fail({badSizeMessage, valid.error()});
     const bool isRaw = version == Version::Edited;
     const ImageCopies copies(storagePath());
     const Result<ImageCopies::File> target = isRaw ? copies.nextEdited() : copies.local();
     if (!target)
-        return fail(unconvertedMessage, target.error());
+        return fail({unconvertedMessage, target.error()});
 
     auto converter = std::make_unique<RyWorker>(Workers::imageConverter, true);
     converter->addEventListener(Event::COMPLETE, this, [this, version, url = target->url] { converted(version, url); });
-    converter->addEventListener(ErrorEvent::ERROR, this,
-                                [this](const ErrorEvent& error) { fail(unconvertedMessage, error.text); });
+    converter->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
+        fail({unconvertedMessage, error.text});
+    });
     RyWorker& started = *converter;
-    _work = Converting{std::move(converter)};
+    _state.phase = Converting{std::move(converter)};
     started.start({picture, size, isRaw, target->path, isRaw ? QString() : drawnSize()});
 }
 
@@ -313,13 +324,12 @@ QString RyDCImage::drawnSize() const
 
 void RyDCImage::converted(Version version, const QString& url)
 {
-    stopWork();
-    _undecodableURL.clear();
+    _state.phase = Idle{};
+    _state.undecodableURL.clear();
     if (nameCopy(version, url))
         load();
 }
 
-/// Enters a copy that has been written into the node, and deletes the annotated copy that it makes obsolete.
 bool RyDCImage::nameCopy(Version version, const QString& url)
 {
     // A local copy that had gone missing is the same picture again. On another one the annotations mean nothing.
@@ -333,7 +343,7 @@ bool RyDCImage::nameCopy(Version version, const QString& url)
     const QString former = node().editedURL();
     const bool isShared = former == url || former == node().localURL() || former == node().rootURL();
     const ImageCopies copies(storagePath());
-    const bool isAlive = writeNode<DImage>([=](DImage& photo) {
+    const bool isBound = writeNode<DImage>([=](DImage& photo) {
         photo.setCurrentURL(url);
         if (version == Version::Edited) {
             photo.setEditedURL(url);
@@ -349,14 +359,14 @@ bool RyDCImage::nameCopy(Version version, const QString& url)
     });
     if (!isShared)
         copies.removeEdited(former);
-    return isAlive;
+    return isBound;
 }
 
 // Annotating
 
 void RyDCImage::openEditor()
 {
-    if (_localCopy.isEmpty() || !editable() || !uiController())
+    if (_state.localCopy.isEmpty() || !editable() || !uiController())
         return;
     auto* dialog = _editor.show<RyPopUpImage>(*uiController(), [this, opened = dataXML()](RyPopUpImage& accepted) {
         // The field may have been bound to another photo under the open dialog.
@@ -367,7 +377,7 @@ void RyDCImage::openEditor()
             ImageBacklog(opened).addDrawing(drawData);
     });
     dialog->initControllers(dataController(), uiController());
-    dialog->drawPanel->init(_localCopy, node().drawData());
+    dialog->drawPanel->init(_state.localCopy, node().drawData());
     dialog->setStructureXML(XML("structure", {XML("label", label())}));
 }
 
@@ -376,36 +386,37 @@ void RyDCImage::acceptEdit(const QString& drawData)
     // The same drawing needs rendering only when its copy has gone missing.
     if (drawData.isEmpty() || (drawData == node().drawData() && hasCopy(Version::Edited)))
         return;
-    const bool isAlive =
+    const bool isBound =
         writeNode<DImage>([drawData](DImage& photo) { ImageBacklog(photo.xml()).addDrawing(drawData); });
-    // A reload that began under the open dialog renders the drawing once it has the local copy again.
-    if (isAlive && !_localCopy.isEmpty())
+    // A reload that began under the open dialog renders the drawing once it has the local copy again. A picture on its
+    // way replaces the copy that the drawing was made on; should it fail, the drawing is rendered on retry.
+    if (isBound && !_state.localCopy.isEmpty() && !std::holds_alternative<Awaiting>(_state.phase))
         renderEdit();
 }
 
 void RyDCImage::renderEdit()
 {
-    stopWork();
-    if (!enter(State::loading))
-        return;
-    auto tool = std::make_unique<RyDrawingTool>();
-    listenForOutcome(*tool, this, &RyDCImage::rendered);
-    RyDrawingTool& renderer = *tool;
-    _work = Rendering{std::move(tool)};
-    renderer.init(_localCopy, node().drawData());
-    renderer.createEditedBitmap();
+    _state.phase = Idle{};
+    enter(State::loading, [this] {
+        auto tool = std::make_unique<RyDrawingTool>();
+        listenForOutcome(*tool, this, &RyDCImage::rendered);
+        RyDrawingTool& renderer = *tool;
+        _state.phase = Rendering{std::move(tool)};
+        renderer.init(_state.localCopy, node().drawData());
+        renderer.createEditedBitmap();
+    });
 }
 
 void RyDCImage::rendered(const Status& outcome)
 {
     // The tool reports from within its decoder, so it must outlive this call.
-    RyDrawingTool* tool = std::get<Rendering>(_work).tool.release();
-    stopWork();
+    RyDrawingTool* tool = std::get<Rendering>(_state.phase).tool.release();
+    _state.phase = Idle{};
     tool->discard();
     if (outcome)
         return convert(Version::Edited, tool->data(), tool->imageSize());
-    _undecodableURL = urlOf(Version::Local);
-    fail(unreadableMessage, outcome.error());
+    _state.undecodableURL = urlOf(Version::Local);
+    fail({unreadableMessage, outcome.error()});
 }
 
 // A new picture
@@ -416,13 +427,14 @@ void RyDCImage::setMediaPromiseImage(std::shared_ptr<MediaPromiseImage> picture)
         return;
     followBinding();
     takeHandedPicture();
-    _lostPicture = {};
-    _handedPicture = std::move(picture);
-    if (!_handedPicture->file().isEmpty())
-        return mediaPromiseImageReady();
-    listenForOutcome(*_handedPicture, this, &RyDCImage::handedOver);
-    stopWork();
-    enter(State::loading);
+    const bool isThere = !picture->file().isEmpty();
+    if (!isThere)
+        listenForOutcome(*picture, this, &RyDCImage::handedOver);
+    _state.phase = Awaiting{std::move(picture)};
+    if (isThere)
+        mediaPromiseImageReady();
+    else
+        enter(State::loading);
 }
 
 void RyDCImage::handedOver(const Status& outcome)
@@ -432,44 +444,39 @@ void RyDCImage::handedOver(const Status& outcome)
     const bool isUnreadable = takeHandedPicture()->isUnreadable();
     // The record converts to the size that the field's owner gave it, and that is most likely the field's own.
     const bool hasSize = bool(parseImageSize(_imageSize));
-    _lostPicture = {isUnreadable ? unreadableFileMessage
-                    : hasSize    ? unconvertedMessage
-                                 : badSizeMessage,
-                    outcome.error()};
-    fail(_lostPicture.message, _lostPicture.reason);
-}
-
-void RyDCImage::repeatLostPicture()
-{
-    // The picture has gone with its record, and the user must hear of that again rather than see an empty field.
-    if (!_lostPicture.message.isEmpty())
-        fail(_lostPicture.message, "Still lost: " + _lostPicture.reason);
+    const QLatin1String message = isUnreadable ? unreadableFileMessage : hasSize ? unconvertedMessage : badSizeMessage;
+    // The picture has gone with its record, so the node must not pass for one without a picture.
+    fail({message, outcome.error()}, Loss::UntilStored);
 }
 
 void RyDCImage::mediaPromiseImageReady()
 {
     followBinding();
-    if (!_handedPicture || _handedPicture->file().isEmpty())
+    const auto* awaiting = std::get_if<Awaiting>(&_state.phase);
+    if (!awaiting || awaiting->record->file().isEmpty())
         return;
     const QString url = storage::urlOf(takeHandedPicture()->file());
     _editor.hide();
-    _localCopy.clear();
-    _shown = Version::Local;
-    const bool isAlive = writeNode<DImage>([url](DImage& photo) { ImageBacklog(photo.xml()).addSource(url); });
-    if (isAlive && childrenReady())
+    _state.localCopy.clear();
+    const bool isBound = writeNode<DImage>([url](DImage& photo) { ImageBacklog(photo.xml()).addSource(url); });
+    if (isBound && childrenReady())
         load();
 }
 
 std::shared_ptr<MediaPromiseImage> RyDCImage::takeHandedPicture()
 {
-    if (_handedPicture)
-        _handedPicture->removeEventListeners(this);
-    return std::exchange(_handedPicture, nullptr);
+    auto* awaiting = std::get_if<Awaiting>(&_state.phase);
+    if (!awaiting)
+        return nullptr;
+    std::shared_ptr<MediaPromiseImage> record = std::move(awaiting->record);
+    record->removeEventListeners(this);
+    _state.phase = Idle{};
+    return record;
 }
 
 void RyDCImage::leaveHandedPictureToNode()
 {
-    if (_handedPicture && _boundNode)
+    if (_boundNode && std::holds_alternative<Awaiting>(_state.phase))
         ImageBacklog(_boundNode).addSource(takeHandedPicture(), uiController());
 }
 
@@ -491,7 +498,7 @@ QString RyDCImage::urlOf(Version version) const
 bool RyDCImage::hasCopy(Version version) const
 {
     const QString url = urlOf(version);
-    return url != _undecodableURL && !ImageCopies::existingFile(url).isEmpty();
+    return url != _state.undecodableURL && !ImageCopies::existingFile(url).isEmpty();
 }
 
 QString RyDCImage::storagePath() const

@@ -7,6 +7,7 @@
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryDynamicComponents/ImageCopies.h"
 
+#include <functional>
 #include <variant>
 
 namespace ry {
@@ -67,7 +68,7 @@ private:
     enum class Version { Source, Local, Edited };
 
     struct Complaint {
-        QLatin1String message; ///< A key of the translation.
+        QString message; ///< A key of the translation.
         QString reason; ///< For the trace.
     };
 
@@ -75,13 +76,45 @@ private:
     /// A request would report that as a lost connection, or in words of its own.
     static std::optional<Complaint> problemWithFile(const QString& url);
 
-    // Those that return a bool give false when a listener has destroyed or deleted the field.
-    bool enter(State state);
-    bool clear();
-    bool saveCurrentURL();
-    void fail(const QString& message, const QString& reason);
-    void giveUp();
-    void stopWork();
+    // What the field is doing, one phase at a time. Each holds what its step needs, and replacing it drops that.
+    struct Idle {}; ///< Settled in `empty`, `normal` or `refresh`.
+    struct Awaiting {
+        std::shared_ptr<MediaPromiseImage> record; ///< Its file is not there yet.
+    };
+    struct Fetching {
+        std::unique_ptr<ServerRequest> request;
+    };
+    struct Converting {
+        std::unique_ptr<RyWorker> worker;
+    };
+    struct Rendering {
+        std::unique_ptr<RyDrawingTool> tool;
+    };
+    struct Showing {
+        Version version; ///< Which picture the image part decodes.
+    };
+    using Phase = std::variant<Idle, Awaiting, Fetching, Converting, Rendering, Showing>;
+
+    /// All that the field knows besides its node. The skin state is `loading` in every phase but `Idle`, and the
+    /// picture that shows is the one that `currentURL` names once it has decoded.
+    struct FieldState {
+        Phase phase;
+        QByteArray localCopy; ///< The cached picture, as last read. Every annotation is rendered from it.
+        QString undecodableURL; ///< A copy that did not decode, which the next load passes over.
+    };
+
+    /// How long a failure counts. A picture that was handed over and lost counts until another one is stored, also for
+    /// the next field on the node.
+    enum class Loss { ForThisLoad, UntilStored };
+
+    // The steps. Each one ends in its dispatch of `change` or goes on after it only through `enter`, and one that
+    // writes the node goes on only while `writeNode` says that the field is still bound.
+    void enter(State state, const std::function<void()>& next = {});
+    void clear(const std::function<void()>& next);
+    void fail(const Complaint& complaint, Loss loss = Loss::ForThisLoad);
+    /// A non-empty message marks the picture as lost.
+    void giveUp(const QString& lostPicture = {});
+    bool writeCurrentURL(Version version);
     void followBinding();
 
     void load();
@@ -92,6 +125,7 @@ private:
 
     void convert(Version version, const QByteArray& picture, const QString& size);
     void converted(Version version, const QString& url);
+    /// Enters a copy that has been written into the node, and deletes the annotated copy that it makes obsolete.
     bool nameCopy(Version version, const QString& url);
     /// The size of the local copy that the stored drawing was made on, such as "640x480"; empty without one.
     QString drawnSize() const;
@@ -102,7 +136,6 @@ private:
     void rendered(const Status& outcome);
 
     void handedOver(const Status& outcome);
-    void repeatLostPicture();
     std::shared_ptr<MediaPromiseImage> takeHandedPicture();
     void leaveHandedPictureToNode();
 
@@ -114,31 +147,9 @@ private:
 
     QString _imageSize;
     std::unique_ptr<DynamicWatcher> _storagePath;
-    /// On its way. It outlasts a clear, and a load waits for it rather than fetch anything.
-    std::shared_ptr<MediaPromiseImage> _handedPicture;
     PopUpOpener _editor;
-
     XML _boundNode; ///< Lags behind `dataXML` until `followBinding` has dealt with a new `init`.
-    Complaint _lostPicture; ///< A handed picture that failed before it was stored, until a picture shows.
-
-    // The picture as the field has it.
-    QByteArray _localCopy; ///< As last read.
-    Version _shown = Version::Local;
-    QString _undecodableURL; ///< A copy that the next load passes over.
-
-    /// The one piece of work that may run on the way to a picture; replacing it drops the work that ran. The skin
-    /// state is `loading` through all but `Idle`.
-    struct Idle {};
-    struct Fetching {
-        std::unique_ptr<ServerRequest> request;
-    };
-    struct Converting {
-        std::unique_ptr<RyWorker> worker;
-    };
-    struct Rendering {
-        std::unique_ptr<RyDrawingTool> tool;
-    };
-    std::variant<Idle, Fetching, Converting, Rendering> _work;
+    FieldState _state;
 };
 
 } // namespace ry

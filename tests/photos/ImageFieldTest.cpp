@@ -296,6 +296,35 @@ TEST_F(ImageField, APictureThatWasLostBeforeItWasStoredLeavesTheFieldInvalidUnti
     EXPECT_TRUE(field->valid());
 }
 
+TEST_F(ImageField, APictureLostAfterItsFieldWasGoneLeavesTheNextFieldsOnTheNodeInvalid)
+{
+    constexpr auto message = "ERROR_CONVERTING_IMAGE";
+    ASSERT_TRUE(shell->data.setDataSave(processFile));
+    addField({});
+    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream("no picture")));
+    field->destroy();
+    delete field;
+    ASSERT_TRUE(waitUntil([this] { return !shell->errors().isEmpty(); }));
+
+    // The next field in this run, and the next one after a restart.
+    addField({});
+    EXPECT_EQ(outcomeOf(field), State::refresh);
+    EXPECT_FALSE(field->valid());
+    EXPECT_EQ(shell->errors(), QStringList(2, message));
+    ASSERT_EQ(crashAndRestart(), State::refresh);
+    EXPECT_EQ(retry(), State::refresh);
+    EXPECT_FALSE(field->valid());
+    EXPECT_EQ(shell->errors(), QStringList(2, message));
+
+    field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(green))));
+    EXPECT_EQ(outcomeOf(field), State::normal);
+    EXPECT_TRUE(field->valid());
+    ASSERT_EQ(crashAndRestart(), State::normal);
+    EXPECT_THAT(currentPixel(300, 300), LooksLike(green));
+    for (const XML& entry : photo.xml().children())
+        EXPECT_TRUE(entry.attributes().empty()) << entry.name().toStdString();
+}
+
 TEST_F(ImageField, AFailedEditKeepsTheFormerCopyAndIsRenderedOnRetry)
 {
     addLoadedField();
