@@ -60,6 +60,7 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
     close();
     _data.reset();
     _received = 0;
+    _lastActivity = Clock::instance().now();
     if (const Status opened = openSink(request.saveTo); !opened) {
         callLater(this, [this, opened, transfer = _transfer] {
             if (transfer == _transfer)
@@ -113,6 +114,7 @@ void HttpClient::send(const HttpRequest& request, Progress progress)
     // The time that the preparation took on a slow device is no silence of the server.
     _idleTimeout = request.idleTimeout;
     _idleTimer.startOnce(_idleTimeout);
+    _lastActivity = Clock::instance().now();
     _reply = network.send(request);
     // Qt would otherwise take in what the socket has as fast as it comes, however slowly the disk writes it.
     if (_sink)
@@ -191,6 +193,7 @@ void HttpClient::onProgress(qint64 done, qint64 total, bool counted)
     if (done <= 0)
         return;
     _idleTimer.startOnce(_idleTimeout);
+    _lastActivity = Clock::instance().now();
     if (counted)
         dispatchEvent(ProgressEvent(done, std::max<qint64>(total, 0)));
 }
@@ -202,6 +205,7 @@ bool HttpClient::reportStatus()
     if (status == 0 || status == std::exchange(_status, status))
         return true;
     _idleTimer.startOnce(_idleTimeout);
+    _lastActivity = Clock::instance().now();
     const int transfer = _transfer;
     return dispatchEvent(HttpEvent(HttpEvent::STATUS, status)) && transfer == _transfer;
 }

@@ -38,6 +38,8 @@ public:
     const std::optional<QByteArray>& data() const { return _data; }
     /// How many bytes of the answer have arrived in the current or the last transfer.
     qint64 received() const { return _received; }
+    /// When the transfer started, last moved a byte either way, or last had an answer from the server.
+    Clock::Time lastActivity() const { return _lastActivity; }
 
 private:
     void send(const HttpRequest& request, Progress progress);
@@ -59,6 +61,7 @@ private:
     std::optional<QByteArray> _data;
     std::unique_ptr<QFile> _sink; ///< Where the answer goes when it goes to a file.
     qint64 _received = 0;
+    Clock::Time _lastActivity{};
     std::chrono::milliseconds _idleTimeout{};
     Timer _idleTimer;
     int _status = 0;

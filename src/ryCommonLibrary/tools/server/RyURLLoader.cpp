@@ -17,7 +17,7 @@ ErrorEvent RyURLLoader::statusError(int status)
 
 RyURLLoader::RyURLLoader()
     : _completionPoll([this] { completeIfReceived(); })
-    , _clientTimeout([this] { dispatchEvent(ErrorEvent("ERROR_TIMEOUT_CLIENT", clientTimeoutCode)); })
+    , _clientTimeout([this] { onClientTimeout(); })
 {
     _client.addEventListener(Event::COMPLETE, this, &RyURLLoader::completeIfReceived);
     _client.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) {
@@ -56,8 +56,24 @@ void RyURLLoader::startAttempt()
 /// its further attempts.
 void RyURLLoader::onActivity()
 {
-    _lastActivity = Clock::instance().now();
-    _clientTimeout.start(_urlRequest.idleTimeout);
+    _clientTimeout.startOnce(_urlRequest.idleTimeout);
+}
+
+/// Bytes that go out, such as a long post, are activity too, though they are not reported.
+void RyURLLoader::onClientTimeout()
+{
+    if (const Clock::Time quiet = quietFor(); quiet < _urlRequest.idleTimeout) {
+        _clientTimeout.startOnce(std::chrono::ceil<std::chrono::milliseconds>(_urlRequest.idleTimeout - quiet));
+        return;
+    }
+    // While the load goes on, its silence is reported again after each further period.
+    _clientTimeout.startOnce(_urlRequest.idleTimeout);
+    dispatchEvent(ErrorEvent("ERROR_TIMEOUT_CLIENT", clientTimeoutCode));
+}
+
+Clock::Time RyURLLoader::quietFor() const
+{
+    return Clock::instance().now() - _client.lastActivity();
 }
 
 void RyURLLoader::completeIfReceived()
@@ -82,7 +98,7 @@ void RyURLLoader::onStatus(const HttpEvent& event)
 
 void RyURLLoader::onIOError(const HttpEvent& event)
 {
-    if (event.code != HttpEvent::streamError || Clock::instance().now() - _lastActivity < _urlRequest.idleTimeout)
+    if (event.code != HttpEvent::streamError || quietFor() < _urlRequest.idleTimeout)
         fail(event.text, event.code);
     else if (++_serverTimeouts < retries)
         startAttempt();

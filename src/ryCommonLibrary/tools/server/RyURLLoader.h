@@ -9,8 +9,8 @@ class ErrorEvent;
 /// Loads one request as raw bytes, or into the file that it names, with further attempts when the server falls silent.
 ///
 /// Both time-outs are idle times: the request's idle time-out runs from the start of each attempt, and every byte that
-/// arrives starts it again, so a transfer that keeps moving is never cut. Dispatches `progress`, `complete` and
-/// `error`. An `error` for the client time-out or for an HTTP status does not end the load: whoever listens decides
+/// moves either way starts it again, so a transfer that keeps moving is never cut. Dispatches `progress`, `complete`
+/// and `error`. An `error` for the client time-out or for an HTTP status does not end the load: whoever listens decides
 /// whether to wait on.
 class RyURLLoader : public virtual EventDispatcher {
 public:
@@ -41,6 +41,8 @@ public:
 private:
     void startAttempt();
     void onActivity();
+    void onClientTimeout();
+    Clock::Time quietFor() const;
     void completeIfReceived();
     void onStatus(const HttpEvent& event);
     void onIOError(const HttpEvent& event);
@@ -52,7 +54,6 @@ private:
     QByteArray _data;
     Timer _completionPoll;
     Timer _clientTimeout;
-    Clock::Time _lastActivity{}; ///< When the current attempt started or last received something.
     qint64 _received = 0;
     int _serverTimeouts = 0;
     bool _httpError = false;
