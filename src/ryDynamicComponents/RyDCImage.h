@@ -78,8 +78,10 @@ private:
 
     // What the field is doing, one phase at a time. Each holds what its step needs, and replacing it drops that.
     struct Idle {}; ///< Settled in `empty`, `normal` or `refresh`.
+    /// A picture handed over whose file is not there yet. Only `takeHandedPicture` ends this phase, and it stops
+    /// listening to the record.
     struct Awaiting {
-        std::shared_ptr<MediaPromiseImage> record; ///< Its file is not there yet.
+        std::shared_ptr<MediaPromiseImage> record;
     };
     struct Fetching {
         std::unique_ptr<ServerRequest> request;
