@@ -135,20 +135,22 @@ void RyPopUpNumpad::keyboardHandler(KeyboardEvent& key)
 
 void RyPopUpNumpad::type(EditedText& edited, QChar typed) const
 {
-    // A keyboard has no key for each way of writing a separator; both of the usual ones stand for the pad's.
-    const bool isSeparator = typed == u'.' || typed == u',';
-    if ((typed >= u'0' && typed <= u'9') || _layout.contains(typed))
+    // A keyboard has no key for each way of writing a separator; both of the usual ones stand for the pad's. The text
+    // rather than the key tells whether one is allowed, since a pasted text is typed before the key follows it.
+    if (typed == u'.' || typed == u',') {
+        if (offers(buttonDecimal) && !edited.text.contains(buttonDecimal->label()))
+            typeSeparator(edited);
+    } else if (typed == minus) {
+        if (offers(buttonMinus))
+            toggleMinus(edited);
+    } else if ((typed >= u'0' && typed <= u'9') || _layout.contains(typed)) {
         typeDigit(edited, typed);
-    else if (isSeparator && offers(buttonDecimal))
-        typeSeparator(edited);
-    else if (typed == minus && offers(buttonMinus))
-        toggleMinus(edited);
+    }
 }
 
-/// A key of the pad counts as long as the user could press it.
 bool RyPopUpNumpad::offers(const RyButton* key) const
 {
-    return key && key->visible() && key->enabled();
+    return key && key->visible();
 }
 
 void RyPopUpNumpad::updateDecimalKey()

@@ -35,6 +35,7 @@ private:
     void typeDigit(EditedText& edited, const QString& digit) const;
     void typeSeparator(EditedText& edited) const;
     void type(EditedText& edited, QChar typed) const;
+    /// Whether the skin has the key and shows it.
     bool offers(const RyButton* key) const;
     void updateDecimalKey();
 

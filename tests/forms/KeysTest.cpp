@@ -166,11 +166,14 @@ TEST_F(Keys, APhysicalKeyboardTypesIntoThePadByItsRules)
     shell.key(Qt::Key_Return);
     EXPECT_EQ(signedDecimal->dataXML().text(), "-1.");
 
-    QGuiApplication::clipboard()->setText("2,5 mm");
-    shell.click(digits->itemInput);
-    shell.key(Qt::Key_V, Qt::ControlModifier);
-    shell.key(Qt::Key_Return);
-    EXPECT_EQ(digits->dataXML().text(), "25");
+    for (const RyDCNumber* field : {signedDecimal, digits}) {
+        QGuiApplication::clipboard()->setText("2,5.1 mm");
+        shell.click(field->itemInput);
+        shell.key(Qt::Key_V, Qt::ControlModifier);
+        shell.key(Qt::Key_Return);
+    }
+    EXPECT_EQ(signedDecimal->dataXML().text(), "-2.51");
+    EXPECT_EQ(digits->dataXML().text(), "251");
 }
 
 TEST_F(Keys, ThePadOffersOnlyDigitsUnlessAsked)
