@@ -70,6 +70,17 @@ Page& Gallery::page() const
     return static_cast<Page&>(*_pageScroller->viewport());
 }
 
+bool Gallery::turnPage()
+{
+    constexpr qreal overlap = 40;
+    Group& page = *_pageScroller->viewport();
+    const qreal end = page.contentHeight() - page.height();
+    if (page.verticalScrollPosition() >= end - 1)
+        return false;
+    page.setVerticalScrollPosition(std::min(page.verticalScrollPosition() + page.height() - overlap, end));
+    return true;
+}
+
 void Gallery::flipSwitch(const QString& label)
 {
     for (RyButton* button : _switches) {

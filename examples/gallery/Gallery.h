@@ -28,6 +28,8 @@ public:
     Page& page() const;
     /// Does what a tap on the switch of that label does.
     void flipSwitch(const QString& label);
+    /// Scrolls the page on by what shows of it, less a little for context. False when its end shows already.
+    bool turnPage();
 
 protected:
     void layOut(QSizeF size) override;

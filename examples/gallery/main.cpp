@@ -63,13 +63,26 @@ private:
         std::function<void()> setUp;
     };
 
+    /// A page that is longer than the window is shot in screenfuls, as "<title>-2" and so on.
     void showSection(const QString& title)
     {
         _window.showSection(title);
         auto place = std::next(_shots.begin());
         for (const auto& [label, open] : _window.page().openers())
             _shots.insert(place, {title + ' ' + label, open});
+        // Dialogs are shot over the page's top, so the page turns only after them.
+        _shots.insert(place, {title + " 2", [this, title] { turnPage(title, 2); }});
     }
+
+    void turnPage(const QString& title, int number)
+    {
+        if (!_window.turnPage())
+            return skipShot();
+        _shots.insert(std::next(_shots.begin()),
+                      {title + ' ' + QString::number(number + 1), [=, this] { turnPage(title, number + 1); }});
+    }
+
+    void skipShot() { _shots.front().name.clear(); }
 
     void prepareShot()
     {
@@ -84,7 +97,7 @@ private:
     {
         const QString path = _folder.filePath(_shots.front().name.toLower().replace(' ', '-') + ".png");
         _window.validateNow();
-        if (!_window.window().grabWindow().save(path)) {
+        if (!_shots.front().name.isEmpty() && !_window.window().grabWindow().save(path)) {
             qCritical() << "Cannot write" << path;
             return QCoreApplication::exit(EXIT_FAILURE);
         }
