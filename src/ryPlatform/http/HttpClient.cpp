@@ -238,7 +238,8 @@ void HttpClient::onReceivedWhole()
     else
         _received = answer.size();
 
-    // Without a length, a connection that breaks looks like the end of the answer; with one, Qt does not always check.
+    // Without a length, a connection that breaks looks like the end of the answer. With one, the answer has to match
+    // it, whatever the transport made of an early end.
     if (const qint64 announced = announcedLength(); announced >= 0 && announced != _received)
         return fail(QStringLiteral("the answer was cut short: %1 of %2 bytes").arg(_received).arg(announced));
     complete(std::move(answer));
