@@ -1,3 +1,5 @@
+#include "ryComponents/lists/RyComboBox.h"
+#include "ryDynamicComponents/RyDCComboBox.h"
 #include "ryDynamicComponents/RyDCDate.h"
 #include "ryDynamicComponents/RyDCNumber.h"
 #include "ryPopUps/RyPopUpCalendar.h"
@@ -27,7 +29,7 @@ bool showsWhole(const Label& label)
         && std::ranges::none_of(lines, [](const QString& line) { return line.endsWith(u'…'); });
 }
 
-bool showsWhole(const RyTextInput& input)
+bool showsWhole(const TextField& input)
 {
     const EditableText& display = *input.textDisplay;
     const qreal room = display.width() - display.padding().left() - display.padding().right();
@@ -53,6 +55,15 @@ protected:
     Field* add(const QString& name, const QString& value, const QString& structure, const auto&... settings)
     {
         return shell.addField<Field>(shell.node(name, value), *XML::parse(structure), settings...);
+    }
+
+    /// As on a card of a page, in the font of the example's forms.
+    void layOutAsOnACard()
+    {
+        constexpr qreal margin = 36;
+        constexpr qreal fontSize = 22;
+        shell.form->setPadding(margin, 0);
+        shell.form->setStyle(Style::dynamicFontSize, fontSize);
     }
 
     bool liesOnScreen(const DisplayObject& element) const
@@ -85,10 +96,7 @@ TEST_P(ScreenSizes, TheNumericPadShowsItsWholeTitle)
 
 TEST_P(ScreenSizes, AFormRowShowsItsLabelAndItsValueWhole)
 {
-    // As on a card of a page, in the font of the example's forms.
-    constexpr qreal margin = 36;
-    shell.form->setPadding(margin, 0);
-    shell.form->setStyle(Style::dynamicFontSize, 22);
+    layOutAsOnACard();
     auto* date = add<RyDCDate>("inspected", "",
                                "<f editable='true' dayVisible='true' timeVisible='true'><label>Inspected</label></f>",
                                Style::dynamicIcon("Input_Calendar"));
@@ -112,6 +120,20 @@ TEST_P(ScreenSizes, AFormRowShowsItsLabelAndItsValueWhole)
             EXPECT_TRUE(liesOnScreen(*field->itemButton));
         }
     }
+}
+
+TEST_P(ScreenSizes, AComboBoxRowShowsItsChoiceWhole)
+{
+    layOutAsOnACard();
+    auto* field = add<RyDCComboBox>("body", "", R"(
+        <body editable="true" value="Station wagon">
+            <label>Body</label><comboBox><options>Saloon,Station wagon</options></comboBox>
+        </body>)");
+    ASSERT_EQ(field->itemCombo->textInput->text(), "Station wagon");
+    EXPECT_TRUE(showsWhole(*field->itemLabel));
+    EXPECT_TRUE(showsWhole(*field->itemCombo->textInput));
+    EXPECT_FALSE(overlap(*field->itemLabel, *field->itemCombo));
+    EXPECT_TRUE(liesOnScreen(*field->itemCombo));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreenSizes,

@@ -3,6 +3,8 @@
 #include "ryComponents/buttons/RyButton.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryComponents/lists/RyComboBox.h"
+#include "ryToolkit/events/PropertyChangeEvent.h"
+#include "ryToolkit/text/TextInput.h"
 
 namespace ry {
 
@@ -24,8 +26,24 @@ RyDCComboBoxSkin::RyDCComboBoxSkin()
 {
 }
 
+qreal RyDCComboBoxSkin::editorNeed() const
+{
+    const DisplayObject& box = *_combo->parentElement();
+    if (!_combo->textInput || !box.visible() || !box.includeInLayout())
+        return 0;
+    // The open button is a square at the end.
+    return widthToShowText(*_combo->textInput) + box.height();
+}
+
 void RyDCComboBoxSkin::placeParts(QSizeF size)
 {
+    if (TextInput* text = _combo->textInput; text != _watchedText.get()) {
+        if (_watchedText)
+            _watchedText->removeEventListeners(this);
+        _watchedText = text;
+        if (text)
+            text->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE, this, &RyDCComboBoxSkin::invalidateLayout);
+    }
     const QRectF iconBox = squareAtEnd(size, 1);
     _editIcon->setLayoutBounds(iconBox);
     if (_combo->textInput)

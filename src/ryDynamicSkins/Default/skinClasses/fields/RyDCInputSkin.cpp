@@ -3,7 +3,6 @@
 #include "ryComponents/buttons/RyButton.h"
 #include "ryComponents/text/RyTextInput.h"
 #include "ryToolkit/events/PropertyChangeEvent.h"
-#include "ryToolkit/text/EditableText.h"
 
 namespace ry {
 
@@ -24,14 +23,7 @@ qreal RyDCInputSkin::editorInset(QSizeF size) const
 
 qreal RyDCInputSkin::editorNeed() const
 {
-    // The room for the caret, and for the rounding of the text's own layout.
-    constexpr qreal slack = 2;
-    const EditableText* display = _input->textDisplay;
-    if (!display || !_input->visible() || !_input->includeInLayout())
-        return 0;
-    const QMarginsF inner = display->padding();
-    const qreal insets = display->left().value_or(0) + display->right().value_or(0) + inner.left() + inner.right();
-    return TextFormat::of(*display).widthOf(_input->text()) + insets + slack;
+    return _input->visible() && _input->includeInLayout() ? widthToShowText(*_input) : 0;
 }
 
 void RyDCInputSkin::placeParts(QSizeF size)

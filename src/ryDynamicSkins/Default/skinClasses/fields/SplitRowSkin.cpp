@@ -1,6 +1,8 @@
 #include "ryDynamicSkins/Default/skinClasses/fields/SplitRowSkin.h"
 
 #include "ryComponents/text/RyLabel.h"
+#include "ryToolkit/text/EditableText.h"
+#include "ryToolkit/text/TextField.h"
 
 #include <QRegularExpression>
 
@@ -47,6 +49,18 @@ QSizeF SplitRowSkin::editorSize() const
             size = size.expandedTo(editor->preferredSize());
     }
     return size;
+}
+
+qreal SplitRowSkin::widthToShowText(const TextField& field)
+{
+    // The room for the caret, and for the rounding of the text's own layout.
+    constexpr qreal slack = 2;
+    const EditableText* display = field.textDisplay;
+    if (!display)
+        return 0;
+    const QMarginsF inner = display->padding();
+    const qreal insets = display->left().value_or(0) + display->right().value_or(0) + inner.left() + inner.right();
+    return TextFormat::of(*display).widthOf(field.text()) + insets + slack;
 }
 
 qreal SplitRowSkin::labelLeast() const

@@ -4,6 +4,8 @@
 
 namespace ry {
 
+class TextField;
+
 /// A row with its label in the left half and its editor in the right one, or over its whole width while there is no
 /// label to show. The read-only value takes the editor's place. An editor that cannot show its text in half the row
 /// takes room from the label, which then wraps, down to the label's longest word; where even that is too little, the
@@ -29,6 +31,8 @@ protected:
     virtual qreal editorInset(QSizeF size) const;
     /// The width that the editor's box needs to show its text whole; 0 for an editor that wraps or scrolls.
     virtual qreal editorNeed() const { return 0; }
+    /// What a one-line field needs for its whole text, within its frame and padding.
+    static qreal widthToShowText(const TextField& field);
     /// The square of the editor's height that stands at the right padding, or the given number of squares before it.
     QRectF squareAtEnd(QSizeF size, int squaresBefore = 0) const;
 
