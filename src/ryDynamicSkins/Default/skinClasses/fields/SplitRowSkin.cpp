@@ -15,9 +15,10 @@ namespace {
 /// What the label needs so as to break its text between words only.
 qreal longestWordWidth(const RyLabel& label)
 {
+    static const QRegularExpression space(R"(\s+)");
     const TextFormat format = TextFormat::of(label);
     qreal widest = 0;
-    for (const QString& word : label.text().split(QRegularExpression(R"(\s+)"), Qt::SkipEmptyParts))
+    for (const QString& word : label.text().split(space, Qt::SkipEmptyParts))
         widest = std::max(widest, format.widthOf(word));
     return widest + label.padding().left() + label.padding().right();
 }
