@@ -2,6 +2,7 @@
 
 #include "ryCommonLibrary/tools/RegExpWatcher.h"
 #include "ryCore/dataManager/DataController.h"
+#include "ryPlatform/device/Device.h"
 #include "ryPlatform/files/Storage.h"
 
 #include <QDir>
@@ -113,6 +114,36 @@ void writeWithQt(benchmark::State& state)
     }
 }
 
+/// Small enough that the time is the file's, not the text's.
+constexpr int modulesInAProcess = 2;
+
+/// Quitting with a replaced value that no save has written yet.
+void quitWithAnUnsavedValue(benchmark::State& state)
+{
+    Layer layer(modulesInAProcess);
+    if (!layer.data.setDataSave(storage::path("ours.xml")))
+        state.SkipWithError("The process file cannot be written.");
+    int revision = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        layer.lastField.setText(QString::number(++revision));
+        Device::current().dispatchEvent(Device::QUITTING);
+    }
+}
+/// The same bytes written beside the file and renamed over it, which is all that a program that ends can wait for.
+void writeAndRename(benchmark::State& state)
+{
+    const Layer layer(modulesInAProcess);
+    const QString path = storage::path("reference.xml");
+    QDir().mkpath(storage::directory());
+    for ([[maybe_unused]] auto iteration : state) {
+        QFile file(path + u".new"_s);
+        const bool written = file.open(QIODevice::WriteOnly) && file.write(layer.data.dataLayer().toUtf8()) > 0;
+        file.close();
+        if (!written || std::rename(qPrintable(file.fileName()), qPrintable(path)) != 0)
+            state.SkipWithError("The reference file cannot be written.");
+    }
+}
+
 const Comparison edit{
     {.name = "edit", .ours = flipOneFlag<10'000>, .reference = flipOneFlag<100>, .limit = 1.5, .cores = Cores::One}};
 const Comparison bind{{.name = "bind",
@@ -122,6 +153,8 @@ const Comparison bind{{.name = "bind",
                        .cores = Cores::One}};
 const Comparison autosave{
     {.name = "autosave", .ours = autoSave, .reference = writeWithQt, .limit = 1.25, .cores = Cores::One}};
+const Comparison quit{
+    {.name = "quit", .ours = quitWithAnUnsavedValue, .reference = writeAndRename, .limit = 2, .cores = Cores::One}};
 
 } // namespace
 } // namespace ry::bench
