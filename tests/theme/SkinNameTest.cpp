@@ -28,6 +28,7 @@
 #include "ryPopUps/RyPopUpNumpad.h"
 #include "ryPopUps/RyPopUpOK.h"
 #include "ryToolkit/display/With.h"
+#include "support/ScriptedDevice.h"
 #include "support/Shell.h"
 #include "support/UI.h"
 
@@ -78,6 +79,8 @@ void openDialogs(Shell& shell)
 
 TEST(SkinNames, EverySkinOfAFieldAndOfADialogIsChosenByName)
 {
+    // The image source dialog asks this device's file browser, rather than leave Qt's own file dialog open.
+    const ScriptedDevice device("LNX");
     Shell shell;
     addFields<RyDCInput, RyDCInputArea, RyDCNumber, RyDCDate, RyDCComboBox, RyDCCheckBox, RyDCYesNoBox, RyDCDataList,
               RyDCPager, RyDCImage, RyDCImageCarousel>(shell);
