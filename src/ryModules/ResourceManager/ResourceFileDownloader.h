@@ -43,13 +43,15 @@ public:
 private:
     using Step = void (ResourceFileDownloader::*)();
 
-    ServerRequest& prepare(const QString& url, Step onComplete);
-    void onResolved();
-    void onDownloaded();
+    /// Why a file that has arrived is not taken.
     struct Refusal {
         QString text;
         DownloadCause cause;
     };
+
+    ServerRequest& prepare(const QString& url, Step onComplete);
+    void onResolved();
+    void onDownloaded();
     std::optional<Refusal> refusalOfDownload() const;
     void unpack();
     void onInPlace();
