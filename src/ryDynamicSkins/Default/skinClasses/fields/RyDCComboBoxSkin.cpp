@@ -28,11 +28,12 @@ RyDCComboBoxSkin::RyDCComboBoxSkin()
 
 qreal RyDCComboBoxSkin::editorNeed() const
 {
-    const DisplayObject& box = *_combo->parentElement();
-    if (!_combo->textInput || !box.visible() || !box.includeInLayout())
+    // A destroyed field has discarded its combo, and its row may still be laid out once more.
+    const DisplayObject* box = _combo->parentElement();
+    if (!box || !_combo->textInput || !box->visible() || !box->includeInLayout())
         return 0;
     // The open button is a square at the end.
-    return widthToShowText(*_combo->textInput) + box.height();
+    return widthToShowText(*_combo->textInput) + box->height();
 }
 
 void RyDCComboBoxSkin::placeParts(QSizeF size)
