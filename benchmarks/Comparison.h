@@ -12,7 +12,7 @@ using Side = void (*)(benchmark::State&);
 /// Where the two sides of a comparison run.
 enum class Cores {
     All, ///< Every core that the program may use: a side that draws, serves or launches has threads that work at once.
-    One, ///< One core for both sides, each of which works on one thread at a time: no side gains by a core's cache.
+    One, ///< One core for sides that work on one thread at a time: neither gains by another core's cache or clock.
 };
 
 /// A limit on the ratio of our figure to a reference's, both measured in the same run. Define one at namespace scope:
