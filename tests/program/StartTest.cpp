@@ -1,6 +1,7 @@
 #include "program/driver/Example.h"
 #include "program/driver/ExampleServer.h"
 #include "startup/ResourceSite.h"
+#include "startup/UpdateErrors.h"
 #include "support/FullDisk.h"
 #include "support/Testing.h"
 
@@ -13,16 +14,6 @@ namespace ry::test {
 namespace {
 
 using testing::ElementsAre;
-
-QString badStructure(const char* cause)
-{
-    return "ERROR_DOWNLOADING_APPSTRUCTURE\n" + QString(cause);
-}
-
-QString badResource(const char* name, const char* cause)
-{
-    return "ERROR_DOWNLOADING_RESOURCES " + QString(name) + " (c)\n" + cause;
-}
 
 XML contentOf(const XML& structure)
 {

@@ -8,6 +8,7 @@
 #include "ryPopUps/RyPopUpError.h"
 #include "ryPopUps/RyPopUpOK.h"
 #include "startup/ResourceSite.h"
+#include "startup/UpdateErrors.h"
 #include "support/Archives.h"
 #include "support/FullDisk.h"
 #include "support/ScriptedDevice.h"
@@ -237,10 +238,6 @@ TEST_F(StartUpTest, aBadUpdateIsReportedWithItsCauseLeavesTheCacheAloneAndMayBeT
 {
     install();
     const QByteArray cache = stored("appStructure.xml");
-    const auto badStructure = [](const char* cause) { return "ERROR_DOWNLOADING_APPSTRUCTURE\n" + QString(cause); };
-    const auto badResource = [](const char* resource, const char* cause) {
-        return "ERROR_DOWNLOADING_RESOURCES " + QString(resource) + " (c)\n" + cause;
-    };
     site.serve(ResourceSite::resolution("c/nowhere"), R"({"fileSize": 1})");
     site.publish("c/cut", "never whole", ResourceSite::Fault::CutHalfway);
     site.publish("c/unsized", "never whole", ResourceSite::Fault::CutWithoutLength);
