@@ -138,6 +138,14 @@ TEST_F(Binding, MayBeDeletedByWhatItSetsOff)
     });
     _a.setText("B");
     EXPECT_FALSE(first || second);
+
+    // A flag hears of its watcher's value first, and may be deleted, watcher and all, by what its flip sets off.
+    auto flag = std::make_unique<RegExpWatcher>("$a$", "^C$", &_data);
+    auto later = watch("$a$");
+    flag->addEventListener(Event::CHANGE, &_data, [&] { flag.reset(); });
+    _a.setText("C");
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(later->value(), "C");
 }
 
 TEST_F(Binding, CirclesThatSettleAreLeftAlone)

@@ -31,6 +31,8 @@ constexpr std::array escapes{
 
 QString hideEscapes(QString text)
 {
+    if (!text.contains(u'\\'))
+        return text;
     for (const Escape& escape : escapes)
         text.replace(escape.written.data(), escape.written.size(), &escape.standIn, 1);
     return text;
@@ -147,7 +149,7 @@ void DynamicWatcher::destroy()
 {
     if (std::exchange(_destroyed, true))
         return;
-    for (const auto& item : _items)
+    for (DynamicWatcherItem* item : items())
         item->destroy();
 }
 
@@ -173,27 +175,47 @@ DynamicWatcherItem& DynamicWatcher::itemFor(QStringView name, DynamicWatcherItem
         return ItemKey{path, int(allowEmpty) | int(secure) << 1};
     };
     const ItemKey key = keyOf(name, marks.allowEmpty, marks.secure);
-    if (_items.size() >= searchedInTurn && _itemsByKey.isEmpty()) {
-        for (const auto& present : _items)
-            _itemsByKey.insert(keyOf(present->name(), present->allowEmpty(), present->secure()), present.get());
+    const auto keyOfItem = [&](const DynamicWatcherItem* item) {
+        return keyOf(item->name(), item->allowEmpty(), item->secure());
+    };
+    const qsizetype made = _firstItem ? 1 + std::ssize(_moreItems) : 0;
+    if (made >= searchedInTurn && _itemsByKey.isEmpty()) {
+        for (DynamicWatcherItem* present : items())
+            _itemsByKey.insert(keyOfItem(present), present);
     }
     DynamicWatcherItem* item = nullptr;
     if (_itemsByKey.isEmpty()) {
-        const auto found = std::ranges::find_if(_items, [&](const auto& present) {
-            return keyOf(present->name(), present->allowEmpty(), present->secure()) == key;
-        });
-        item = found == _items.end() ? nullptr : found->get();
+        for (DynamicWatcherItem* present : items()) {
+            if (keyOfItem(present) == key) {
+                item = present;
+                break;
+            }
+        }
     } else {
         item = _itemsByKey.value(key);
     }
     if (item)
         return *item;
 
-    item =
-        _items.emplace_back(std::make_unique<DynamicWatcherItem>(*this, name, marks, root, _sameValueDispatch)).get();
+    if (_firstItem) {
+        _moreItems.push_back(std::make_unique<DynamicWatcherItem>(*this, name, marks, root, _sameValueDispatch));
+        item = _moreItems.back().get();
+    } else {
+        item = &_firstItem.emplace(*this, name, marks, root, _sameValueDispatch);
+    }
     if (!_itemsByKey.isEmpty())
         _itemsByKey.insert(key, item);
     return *item;
+}
+
+QVarLengthArray<DynamicWatcherItem*, 8> DynamicWatcher::items()
+{
+    QVarLengthArray<DynamicWatcherItem*, 8> all;
+    if (_firstItem)
+        all.append(&*_firstItem);
+    for (const auto& item : _moreItems)
+        all.append(item.get());
+    return all;
 }
 
 void DynamicWatcher::evaluate()
@@ -203,11 +225,16 @@ void DynamicWatcher::evaluate()
     const Evaluation evaluation(this);
 
     const QString before = _value;
+    const Weak self(this);
     if (composeValues()) {
         if (_value == before && !_sameValueDispatch)
             return;
-        const Weak self(this);
         _xml.setText(_value);
+        if (!self || _destroyed)
+            return;
+    }
+    if (_owner) {
+        _owner();
         if (!self || _destroyed)
             return;
     }
@@ -218,8 +245,9 @@ bool DynamicWatcher::composeValues()
 {
     _value.clear();
     _logValue.clear();
-    QString value = _leadingText.toString();
-    QString logValue = value;
+    // Starting from nothing, a string that is a single reference shares its node's characters.
+    QString value = _leadingText.isEmpty() ? QString() : _leadingText.toString();
+    bool hasSecret = false;
     for (const auto& [item, textAfter] : _references) {
         if (item->value().isEmpty() && !item->allowEmpty())
             return false;
@@ -229,12 +257,20 @@ bool DynamicWatcher::composeValues()
             return false;
         }
         value.append(item->value()).append(textAfter);
-        logValue.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
+        hasSecret |= item->secure();
     }
-    _value = revealEscapes(std::move(value));
-    // Without a secret the two share their characters.
-    _logValue = logValue == _value ? _value : revealEscapes(std::move(logValue));
+    // Empty, not null, like the text of a node.
+    _value = value.isNull() ? QStringLiteral("") : revealEscapes(std::move(value));
+    _logValue = hasSecret ? revealEscapes(maskedValue()) : _value;
     return true;
+}
+
+QString DynamicWatcher::maskedValue() const
+{
+    QString masked = _leadingText.toString();
+    for (const auto& [item, textAfter] : _references)
+        masked.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
+    return masked;
 }
 
 } // namespace ry

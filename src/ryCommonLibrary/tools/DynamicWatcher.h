@@ -8,8 +8,11 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace ry {
 
@@ -44,32 +47,44 @@ public:
     /// Stops following the data; the values stay as they are. Deleting the watcher does so too.
     void destroy();
 
+    /// Tells the object that owns this watcher of each new value, before any listener hears of it. A form holds
+    /// thousands of flags that each own a watcher, and a listener would cost each two allocations. The call may delete
+    /// the watcher.
+    void setOwner(std::function<void()> owner) { _owner = std::move(owner); }
+
 private:
     friend class DynamicWatcherItem;
 
     /// Both views look into `_input`, which never changes.
     struct Reference {
-        DynamicWatcherItem* item; ///< One of `_items`.
+        DynamicWatcherItem* item; ///< `_firstItem` or one of `_moreItems`.
         QStringView textAfter;
     };
     using ItemKey = std::pair<QStringView, int>; ///< A path and its marks.
 
     void readInput(const XML& root);
     DynamicWatcherItem& itemFor(QStringView name, DynamicWatcherItem::Marks marks, const XML& root);
+    /// Each item once, in the order in which they were made.
+    QVarLengthArray<DynamicWatcherItem*, 8> items();
     /// Also what an item calls when its value changes.
     void evaluate();
     /// Returns false, and leaves the values empty, when a reference that must not be empty is, or they grow too long.
     bool composeValues();
+    /// The value as it is before the escapes are revealed, with each secret reference masked.
+    QString maskedValue() const;
 
     XML _xml;
     QString _input;
     QStringView _leadingText;
-    // Most strings hold a single reference.
-    QVarLengthArray<std::unique_ptr<DynamicWatcherItem>, 1> _items;
+    // Most strings hold a single reference, so the first item lives in place. The registry holds on to the items'
+    // addresses, so the others are made one by one.
+    std::optional<DynamicWatcherItem> _firstItem;
+    std::vector<std::unique_ptr<DynamicWatcherItem>> _moreItems;
     QHash<ItemKey, DynamicWatcherItem*> _itemsByKey; ///< Made once there are many items.
     QVarLengthArray<Reference, 1> _references;
     QString _value;
     QString _logValue;
+    std::function<void()> _owner;
     bool _sameValueDispatch;
     bool _destroyed = false;
 };

@@ -11,7 +11,7 @@ RegExpWatcher::RegExpWatcher(const QString& dynamicString, const QString& patter
     , _watcher(dataController->setDynamicNode(XML(QStringLiteral("dynEx"), dynamicString)))
     , _mirror(std::move(mirror))
 {
-    _watcher->addEventListener(Event::CHANGE, this, &RegExpWatcher::test);
+    _watcher->setOwner([this] { test(); });
     test();
 }
 
