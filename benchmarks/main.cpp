@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -28,7 +29,7 @@ constexpr double shortestRound = 0.02;
 /// and the two rounds of a pair mostly meet the same one.
 constexpr double precision = 0.015;
 constexpr int fewestRounds = 7;
-constexpr std::chrono::seconds longestComparison{9};
+constexpr std::chrono::seconds longestComparison{20};
 constexpr auto figureCounter = "figure";
 
 std::vector<Comparison::Terms>& comparisons()
@@ -87,18 +88,18 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-/// Whether the median of these is known to `precision`: the values that bound its 95 % confidence interval, which
-/// takes no shape of their spread for granted, lie that close to it.
-bool settled(std::vector<double> values)
+/// How closely the median of these is known, as a share of it: the farther of the two values that bound its 95 %
+/// confidence interval, which takes no shape of their spread for granted. Infinite while there are too few.
+double uncertainty(std::vector<double> values)
 {
     constexpr double z = 1.96;
     const auto count = static_cast<double>(values.size());
     const auto lower = static_cast<std::ptrdiff_t>(std::floor((count - z * std::sqrt(count)) / 2));
     if (lower < 0)
-        return false;
+        return std::numeric_limits<double>::infinity();
     std::ranges::sort(values);
     const double middle = median(values);
-    return values[lower] >= middle * (1 - precision) && values[values.size() - 1 - lower] <= middle * (1 + precision);
+    return std::max(middle - values[lower], values[values.size() - 1 - lower] - middle) / middle;
 }
 
 /// The rounds of one side.
@@ -193,7 +194,8 @@ bool compare(const Comparison::Terms& terms)
     const auto another = [&](int done) {
         if (terms.rounds > 0)
             return done < terms.rounds;
-        return done < fewestRounds || done % 2 == 0 || (!settled(ratios) && std::chrono::steady_clock::now() < end);
+        return done < fewestRounds || done % 2 == 0
+            || (uncertainty(ratios) > precision && std::chrono::steady_clock::now() < end);
     };
     for (int round = 0; another(round); ++round) {
         const bool oursFirst = round % 2 == 0;
@@ -209,6 +211,9 @@ bool compare(const Comparison::Terms& terms)
     std::printf("%s %.4g%s %.4g%s %.*f %.*f-%.*f\n", terms.name.c_str(), ours.median(), unit, reference.median(), unit,
                 decimals, ratio, decimals, lowest, decimals, highest);
     std::fflush(stdout);
+    if (terms.rounds == 0 && uncertainty(ratios) > precision)
+        std::fprintf(stderr, "%s: the median of %zu rounds is known to %.1f %% only\n", terms.name.c_str(),
+                     ratios.size(), 100 * uncertainty(ratios));
     if (!(ratio <= terms.limit))
         std::fprintf(stderr, "%s misses its limit of %g\n", terms.name.c_str(), terms.limit);
     return ratio <= terms.limit;
