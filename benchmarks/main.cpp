@@ -29,7 +29,9 @@ constexpr double shortestRound = 0.02;
 /// and the two rounds of a pair mostly meet the same one.
 constexpr double precision = 0.015;
 constexpr int fewestRounds = 7;
+/// A median that does not settle is given this long, and as many rounds, whichever ends later.
 constexpr std::chrono::seconds longestComparison{20};
+constexpr int roundsWhenUnsettled = 25;
 constexpr auto figureCounter = "figure";
 
 std::vector<Comparison::Terms>& comparisons()
@@ -195,7 +197,8 @@ bool compare(const Comparison::Terms& terms)
         if (terms.rounds > 0)
             return done < terms.rounds;
         return done < fewestRounds || done % 2 == 0
-            || (uncertainty(ratios) > precision && std::chrono::steady_clock::now() < end);
+            || (uncertainty(ratios) > precision
+                && (done < roundsWhenUnsettled || std::chrono::steady_clock::now() < end));
     };
     for (int round = 0; another(round); ++round) {
         const bool oursFirst = round % 2 == 0;
