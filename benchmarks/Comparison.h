@@ -20,7 +20,7 @@ enum class Cores {
 ///     const Comparison edit{{.name = "edit", .ours = manyBindings, .reference = fewBindings, .limit = 1.5}};
 ///
 /// After a round each that warms them up, the sides take turns, round by round, until the median of the rounds' ratios
-/// is known closely or some seconds are up. The verdict is on that median.
+/// is known closely, or some seconds and rounds are up. The verdict is on that median.
 struct Comparison {
     struct Terms {
         std::string name;
