@@ -74,6 +74,34 @@ TEST(EventDispatcher, BubblesPastADeletedSenderUntilStopped)
     EXPECT_EQ(top.calls, 0);
 }
 
+TEST(Trackable, AliveTellsWhetherACallDeletedTheObject)
+{
+    auto goes = std::make_unique<Node>();
+    const Node stays;
+    const Trackable::Alive outer(*goes);
+    {
+        const Trackable::Alive staysAlive(stays);
+        const Trackable::Alive inner(*goes);
+        {
+            const Trackable::Alive finished(*goes);
+        }
+        EXPECT_TRUE(inner);
+        goes.reset();
+        EXPECT_FALSE(inner);
+        EXPECT_TRUE(staysAlive);
+    }
+    EXPECT_FALSE(outer);
+
+    // One whose watchers have all ended leaves none behind that its end would reach.
+    auto again = std::make_unique<Node>();
+    {
+        const Trackable::Alive ended(*again);
+    }
+    const Trackable::Alive last(*again);
+    again.reset();
+    EXPECT_FALSE(last);
+}
+
 TEST(CallLater, SkipsAReceiverThatIsGone)
 {
     Node stays;

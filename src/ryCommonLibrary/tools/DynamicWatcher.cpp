@@ -70,7 +70,7 @@ DynamicWatcherItem::Marks takeMarks(QStringView& rest)
 /// Marks an evaluation as running, so that one which keeps setting itself off is noticed.
 class Evaluation {
 public:
-    explicit Evaluation(DynamicWatcher* watcher) { _running.emplace_back(watcher); }
+    explicit Evaluation(const DynamicWatcher* watcher) { _running.push_back(watcher); }
     Evaluation(const Evaluation&) = delete;
     Evaluation& operator=(const Evaluation&) = delete;
     ~Evaluation()
@@ -82,9 +82,9 @@ public:
 
     static bool mayBegin(const DynamicWatcher* watcher)
     {
-        if (std::ranges::count(_stopped, watcher, &Watcher::get) > 0)
+        if (std::ranges::count(_stopped, watcher) > 0)
             return false;
-        if (std::ranges::count(_running, watcher, &Watcher::get) < mostRounds && _running.size() < longestChain)
+        if (std::ranges::count(_running, watcher) < mostRounds && _running.size() < longestChain)
             return true;
         breakOff();
         trace(QStringLiteral("DynamicWatcher: broke off a circle at \"%1\"").arg(watcher->input()));
@@ -95,16 +95,22 @@ public:
     /// would start the circle again.
     static void breakOff() { _stopped.insert(_stopped.end(), _running.begin(), _running.end()); }
 
-private:
-    using Watcher = Weak<DynamicWatcher>;
+    /// A watcher that is deleted meanwhile leaves its places empty, so that one which is made at its address is not
+    /// taken for it.
+    static void forget(const DynamicWatcher* watcher)
+    {
+        std::ranges::replace(_running, watcher, nullptr);
+        std::ranges::replace(_stopped, watcher, nullptr);
+    }
 
+private:
     /// Two strings that copy each other settle in the second round.
     static constexpr int mostRounds = 4;
     /// Stops a wide circle before its rounds fill the stack.
     static constexpr std::size_t longestChain = 200;
 
-    static inline std::vector<Watcher> _running;
-    static inline std::vector<Watcher> _stopped;
+    static inline std::vector<const DynamicWatcher*> _running;
+    static inline std::vector<const DynamicWatcher*> _stopped;
 };
 
 } // namespace
@@ -119,7 +125,10 @@ DynamicWatcher::DynamicWatcher(const XML& root, XML target, bool sameValueDispat
     evaluate();
 }
 
-DynamicWatcher::~DynamicWatcher() = default;
+DynamicWatcher::~DynamicWatcher()
+{
+    Evaluation::forget(this);
+}
 
 QString DynamicWatcher::getValue(const QString& name) const
 {
@@ -225,17 +234,17 @@ void DynamicWatcher::evaluate()
     const Evaluation evaluation(this);
 
     const QString before = _value;
-    const Weak self(this);
+    const Alive alive(*this);
     if (composeValues()) {
         if (_value == before && !_sameValueDispatch)
             return;
         _xml.setText(_value);
-        if (!self || _destroyed)
+        if (!alive || _destroyed)
             return;
     }
     if (_owner) {
         _owner();
-        if (!self || _destroyed)
+        if (!alive || _destroyed)
             return;
     }
     dispatchEvent(Event::CHANGE);

@@ -33,10 +33,10 @@ void RegExpWatcher::test()
         return;
     _value = !_value;
 
-    const Weak self(this);
+    const Alive alive(*this);
     if (_mirror)
         _mirror.setText(_value ? QStringLiteral("true") : QStringLiteral("false"));
-    if (self && _watcher)
+    if (alive && _watcher)
         dispatchEvent(Event::CHANGE);
 }
 

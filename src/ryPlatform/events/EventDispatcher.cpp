@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace ry {
@@ -90,10 +91,26 @@ Trackable::Trackable()
 Trackable::~Trackable()
 {
     --liveObjects;
+    for (Alive* alive = _alive; alive != nullptr; alive = alive->_outer)
+        alive->_object = nullptr;
     if (_links) {
         _links->asSender.endAll();
         _links->asReceiver.endAll();
     }
+}
+
+// Out of line, where the compiler does not take the object's hold on a local for one that outlives it.
+Trackable::Alive::Alive(const Trackable& object)
+    : _object(&object)
+    , _outer(std::exchange(object._alive, this))
+{
+}
+
+Trackable::Alive::~Alive()
+{
+    // Those of one object end in the reverse order of their start, so this one is the innermost.
+    if (_object)
+        _object->_alive = _outer;
 }
 
 std::weak_ptr<void> Trackable::lifetime() const

@@ -24,6 +24,29 @@ public:
     /// How many such objects live, for finding leaks.
     static int liveCount();
 
+    /// Tells a caller whether the object is still there after calls that may have deleted it. Unlike a `Weak`, which
+    /// makes the object keep a block of its own, it costs nothing, but lives on the stack only:
+    ///
+    ///     const Trackable::Alive alive(*this);
+    ///     notifyOthers();
+    ///     if (!alive)
+    ///         return;
+    class Alive {
+    public:
+        explicit Alive(const Trackable& object);
+        Alive(const Alive&) = delete;
+        Alive& operator=(const Alive&) = delete;
+        ~Alive();
+
+        explicit operator bool() const { return _object != nullptr; }
+
+    private:
+        friend class Trackable;
+
+        const Trackable* _object;
+        Alive* _outer;
+    };
+
 private:
     friend class EventDispatcher;
     struct Links;
@@ -31,6 +54,7 @@ private:
     Links& links() const;
 
     mutable std::shared_ptr<Links> _links; ///< Made on first use, since most objects are never tracked.
+    mutable Alive* _alive = nullptr; ///< The innermost of those that watch this object.
 };
 
 } // namespace ry
