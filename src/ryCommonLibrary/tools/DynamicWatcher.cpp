@@ -165,7 +165,7 @@ void DynamicWatcher::destroy()
 void DynamicWatcher::readInput(const XML& root)
 {
     QStringView rest = _input;
-    _leadingText = takeUpToDelimiter(rest);
+    _leadingLength = static_cast<int>(takeUpToDelimiter(rest).size());
     while (!rest.isEmpty()) {
         const DynamicWatcherItem::Marks marks = takeMarks(rest);
         if (!rest.contains(delimiter))
@@ -187,13 +187,13 @@ DynamicWatcherItem& DynamicWatcher::itemFor(QStringView name, DynamicWatcherItem
     const auto keyOfItem = [&](const DynamicWatcherItem* item) {
         return keyOf(item->name(), item->allowEmpty(), item->secure());
     };
-    const qsizetype made = _firstItem ? 1 + std::ssize(_moreItems) : 0;
-    if (made >= searchedInTurn && _itemsByKey.isEmpty()) {
+    const qsizetype made = !_firstItem ? 0 : _extras ? 1 + std::ssize(_extras->items) : 1;
+    if (made >= searchedInTurn && _extras->byKey.isEmpty()) {
         for (DynamicWatcherItem* present : items())
-            _itemsByKey.insert(keyOfItem(present), present);
+            _extras->byKey.insert(keyOfItem(present), present);
     }
     DynamicWatcherItem* item = nullptr;
-    if (_itemsByKey.isEmpty()) {
+    if (!_extras || _extras->byKey.isEmpty()) {
         for (DynamicWatcherItem* present : items()) {
             if (keyOfItem(present) == key) {
                 item = present;
@@ -201,20 +201,28 @@ DynamicWatcherItem& DynamicWatcher::itemFor(QStringView name, DynamicWatcherItem
             }
         }
     } else {
-        item = _itemsByKey.value(key);
+        item = _extras->byKey.value(key);
     }
     if (item)
         return *item;
 
     if (_firstItem) {
-        _moreItems.push_back(std::make_unique<DynamicWatcherItem>(*this, name, marks, root, _sameValueDispatch));
-        item = _moreItems.back().get();
+        Extras& extra = extras();
+        extra.items.push_back(std::make_unique<DynamicWatcherItem>(*this, name, marks, root, _sameValueDispatch));
+        item = extra.items.back().get();
+        if (!extra.byKey.isEmpty())
+            extra.byKey.insert(key, item);
     } else {
         item = &_firstItem.emplace(*this, name, marks, root, _sameValueDispatch);
     }
-    if (!_itemsByKey.isEmpty())
-        _itemsByKey.insert(key, item);
     return *item;
+}
+
+DynamicWatcher::Extras& DynamicWatcher::extras()
+{
+    if (!_extras)
+        _extras = std::make_unique<Extras>();
+    return *_extras;
 }
 
 QVarLengthArray<DynamicWatcherItem*, 8> DynamicWatcher::items()
@@ -222,8 +230,10 @@ QVarLengthArray<DynamicWatcherItem*, 8> DynamicWatcher::items()
     QVarLengthArray<DynamicWatcherItem*, 8> all;
     if (_firstItem)
         all.append(&*_firstItem);
-    for (const auto& item : _moreItems)
-        all.append(item.get());
+    if (_extras) {
+        for (const auto& item : _extras->items)
+            all.append(item.get());
+    }
     return all;
 }
 
@@ -253,9 +263,10 @@ void DynamicWatcher::evaluate()
 bool DynamicWatcher::composeValues()
 {
     _value.clear();
-    _logValue.clear();
+    if (_extras)
+        _extras->logValue.reset();
     // Starting from nothing, a string that is a single reference shares its node's characters.
-    QString value = _leadingText.isEmpty() ? QString() : _leadingText.toString();
+    QString value = _leadingLength == 0 ? QString() : leadingText().toString();
     bool hasSecret = false;
     for (const auto& [item, textAfter] : _references) {
         if (item->value().isEmpty() && !item->allowEmpty())
@@ -270,13 +281,14 @@ bool DynamicWatcher::composeValues()
     }
     // Empty, not null, like the text of a node.
     _value = value.isNull() ? QStringLiteral("") : revealEscapes(std::move(value));
-    _logValue = hasSecret ? revealEscapes(maskedValue()) : _value;
+    if (hasSecret)
+        extras().logValue = revealEscapes(maskedValue());
     return true;
 }
 
 QString DynamicWatcher::maskedValue() const
 {
-    QString masked = _leadingText.toString();
+    QString masked = leadingText().toString();
     for (const auto& [item, textAfter] : _references)
         masked.append(item->secure() ? mask : QStringView(item->value())).append(textAfter);
     return masked;

@@ -35,7 +35,7 @@ public:
     QString input() const { return _input; }
     QString value() const { return _value; }
     /// The value with each secret reference masked.
-    QString logValue() const { return _logValue; }
+    QString logValue() const { return _extras && _extras->logValue ? *_extras->logValue : _value; }
 
     /// The value of the first reference with that path; "" when there is none.
     QString getValue(const QString& name) const;
@@ -57,10 +57,17 @@ private:
 
     /// Both views look into `_input`, which never changes.
     struct Reference {
-        DynamicWatcherItem* item; ///< `_firstItem` or one of `_moreItems`.
+        DynamicWatcherItem* item; ///< `_firstItem` or one of the others.
         QStringView textAfter;
     };
     using ItemKey = std::pair<QStringView, int>; ///< A path and its marks.
+    /// What few watchers need.
+    struct Extras {
+        /// The items after the first. The registry holds on to their addresses, so they are made one by one.
+        std::vector<std::unique_ptr<DynamicWatcherItem>> items;
+        QHash<ItemKey, DynamicWatcherItem*> byKey; ///< Made once there are many items.
+        std::optional<QString> logValue; ///< Where a reference is secret.
+    };
 
     void readInput(const XML& root);
     DynamicWatcherItem& itemFor(QStringView name, DynamicWatcherItem::Marks marks, const XML& root);
@@ -72,19 +79,20 @@ private:
     bool composeValues();
     /// The value as it is before the escapes are revealed, with each secret reference masked.
     QString maskedValue() const;
+    /// What stands before the first reference.
+    QStringView leadingText() const { return QStringView(_input).left(_leadingLength); }
+    Extras& extras();
 
     XML _xml;
+    // A form holds thousands of watchers, most of them for a string that is a single reference and holds no secret, and
+    // each cache line of one counts. So the first item lives in place, and what the others need comes apart.
     QString _input;
-    QStringView _leadingText;
-    // Most strings hold a single reference, so the first item lives in place. The registry holds on to the items'
-    // addresses, so the others are made one by one.
     std::optional<DynamicWatcherItem> _firstItem;
-    std::vector<std::unique_ptr<DynamicWatcherItem>> _moreItems;
-    QHash<ItemKey, DynamicWatcherItem*> _itemsByKey; ///< Made once there are many items.
+    std::unique_ptr<Extras> _extras;
     QVarLengthArray<Reference, 1> _references;
     QString _value;
-    QString _logValue;
     std::function<void()> _owner;
+    int _leadingLength = 0;
     bool _sameValueDispatch;
     bool _destroyed = false;
 };
