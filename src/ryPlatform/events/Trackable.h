@@ -25,7 +25,7 @@ public:
     static int liveCount();
 
     /// Tells a caller whether the object is still there after calls that may have deleted it. Unlike a `Weak`, which
-    /// makes the object keep a block of its own, it costs nothing, but lives on the stack only:
+    /// makes the object keep a block of its own, it allocates nothing, but lives on the stack only:
     ///
     ///     const Trackable::Alive alive(*this);
     ///     notifyOthers();
