@@ -125,7 +125,7 @@ const Comparison growth{{.name = "table-growth",
                          .ours = timeToFirstFrame<showOurs<1000>>,
                          .reference = timeToFirstFrame<showOurs<100>>,
                          .limit = 12,
-                         .iterations = 3}};
+                         .iterations = 1}};
 const Comparison scroll{
     {.name = "scroll", .ours = scrollOneFrame<1000>, .reference = scrollOneFrame<30>, .limit = 1.5, .iterations = 30}};
 

@@ -29,9 +29,11 @@ constexpr double shortestRound = 0.02;
 /// and the two rounds of a pair mostly meet the same one.
 constexpr double precision = 0.015;
 constexpr int fewestRounds = 7;
-/// A median that does not settle is given this long, and as many rounds, whichever ends later.
-constexpr std::chrono::seconds longestComparison{20};
-constexpr int roundsWhenUnsettled = 25;
+/// A median that does not settle is given this long, and as many rounds, whichever ends later. On a shared machine the
+/// ratio of a pair of rounds that build a window or download files strays by a tenth or more, and the median of 25
+/// such pairs moved by up to 8 % from one run to the next.
+constexpr std::chrono::seconds longestComparison{40};
+constexpr int roundsWhenUnsettled = 49;
 constexpr auto figureCounter = "figure";
 
 std::vector<Comparison::Terms>& comparisons()
