@@ -146,9 +146,9 @@ void writeAndRename(benchmark::State& state)
 
 const Comparison edit{
     {.name = "edit", .ours = flipOneFlag<10'000>, .reference = flipOneFlag<100>, .limit = 1.5, .cores = Cores::One}};
-// Ten times the bindings should cost ten times as much. Beyond a few thousand they no longer fit the caches of a core,
-// and how much more they then cost depends on what else shares the machine's last-level cache, not on this code; so
-// the growth is measured below that.
+// Ten times the bindings should cost ten times as much. Beyond a few thousand, how much more a binding costs depends
+// on how much of the last-level cache other programs leave to this one, not on this code, so the growth is measured
+// below that.
 const Comparison bind{{.name = "bind",
                        .ours = bindAndRelease<3'000>,
                        .reference = bindAndRelease<300>,
