@@ -31,7 +31,7 @@ constexpr double precision = 0.015;
 constexpr int fewestRounds = 7;
 /// A median that does not settle is given this long, and as many rounds, whichever ends later. On a shared machine the
 /// ratio of a pair of rounds that build a window or download files strays by a tenth or more, and the median of 25
-/// such pairs moved by up to 8 % from one run to the next, that of 49 by up to 7.6 %.
+/// such pairs moved by up to 8 % from one run to the next.
 constexpr std::chrono::seconds longestComparison{50};
 constexpr int roundsWhenUnsettled = 97;
 constexpr auto figureCounter = "figure";
