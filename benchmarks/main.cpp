@@ -29,7 +29,7 @@ constexpr double shortestRound = 0.02;
 /// short rounds do better than a few long ones: a core of a busy machine has slow and fast spells of a second or so,
 /// and the two rounds of a pair mostly meet the same one.
 constexpr double precision = 0.015;
-/// In each pass.
+/// At least this many in each pass, however closely the median is known already.
 constexpr int fewestRounds = 7;
 /// A median that does not settle is given this long, and as many rounds, whichever ends later, shared among the
 /// passes. On a shared machine the ratio of a pair of rounds that build a window or download files strays by a tenth
