@@ -122,6 +122,22 @@ TEST_P(ScreenSizes, AFormRowShowsItsLabelAndItsValueWhole)
     }
 }
 
+TEST_P(ScreenSizes, AOneWordLabelTooLongForHalfTheRowStandsAboveItsField)
+{
+    layOutAsOnACard();
+    auto* vin = add<RyDCInput>("vin", "WVWZZZ1JZXW0", "<f editable='true'><label>Hauptuntersuchungstermin</label></f>",
+                               Style::dynamicIcon("Input_Keyboard"));
+    shell.settle();
+    EXPECT_TRUE(showsWhole(*vin->itemLabel));
+    EXPECT_TRUE(showsWhole(*vin->itemInput));
+    EXPECT_FALSE(overlap(*vin->itemLabel, *vin->itemInput));
+    if (GetParam().size.width() < 640)
+        EXPECT_LE(boundsOnStage(*vin->itemLabel).bottom(), boundsOnStage(*vin->itemInput).top());
+    else
+        EXPECT_LT(boundsOnStage(*vin->itemLabel).right(), boundsOnStage(*vin->itemInput).left())
+            << "It has room beside.";
+}
+
 TEST_P(ScreenSizes, AComboBoxRowShowsItsChoiceWhole)
 {
     layOutAsOnACard();

@@ -137,9 +137,10 @@ TEST_F(ResourceDownloaderTest, aFileThatIsNotWholeOrNotSignedReplacesNothingAndI
 
 TEST_F(ResourceDownloaderTest, aVersionReachesTheServerWholeWhateverItHolds)
 {
-    site.publish("c/r_v1 #2?%", "new");
-    EXPECT_EQ(run("<c><r>1 #2?%</r></c>"), "complete");
-    EXPECT_EQ(site.takeHistory(), "?c/r_v1%20%232%3F%25 /c/r_v1%20%232%3F%25");
+    // "%41" would reach the server as "A" if the "%" went unescaped.
+    site.publish("c/r_v1 #2?%41", "new");
+    EXPECT_EQ(run("<c><r>1 #2?%41</r></c>"), "complete");
+    EXPECT_EQ(site.takeHistory(), "?c/r_v1%20%232%3F%2541 /c/r_v1%20%232%3F%2541");
     EXPECT_EQ(stored("c/r"), "new");
 }
 

@@ -81,8 +81,15 @@ TEST(CarriedLanguages, EachHasATextForEveryKeyAndFullKeyboardLayouts)
             EXPECT_NE(translations.getString(TranslationManager::shellBundle, key).value_or(""), "")
                 << language << " lacks " << qPrintable(key);
         }
-        EXPECT_EQ(translations.translate("KEYBOARDLAYOUT").size(), 46);
-        EXPECT_EQ(translations.translate("KEYBOARDCAPLAYOUT").size(), 46);
+        const QString small = translations.translate("KEYBOARDLAYOUT");
+        const QString capital = translations.translate("KEYBOARDCAPLAYOUT");
+        EXPECT_EQ(small.size(), 46);
+        EXPECT_EQ(capital.size(), 46);
+        // A touch screen has no other way to write "Tyres (rear) & rims +2 mm" or "O'Neill".
+        for (const QChar sign : QStringView(u"()&+'")) {
+            EXPECT_TRUE(small.contains(sign) || capital.contains(sign))
+                << language << " has no key for " << QString(sign).toStdString();
+        }
     }
 }
 

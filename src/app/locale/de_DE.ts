@@ -13,8 +13,8 @@
     <message><source>CANCEL</source><translation>Abbrechen</translation></message>
 
     <!-- Keyboard and numeric pad: one character for each key, row by row -->
-    <message><source>KEYBOARDLAYOUT</source><translation>1234567890qwertzuiopüßasdfghjklöäyxcvbnm,.-?*@</translation></message>
-    <message><source>KEYBOARDCAPLAYOUT</source><translation>1234567890QWERTZUIOPÜ/ASDFGHJKLÖÄYXCVBNM;:_!#@</translation></message>
+    <message><source>KEYBOARDLAYOUT</source><translation>1234567890qwertzuiopüßasdfghjklöäyxcvbnm,.-?+@</translation></message>
+    <message><source>KEYBOARDCAPLAYOUT</source><translation>1234567890QWERTZUIOPÜ/ASDFGHJKLÖÄYXCVBNM(:)!&amp;'</translation></message>
     <message><source>NUMPADLAYOUT</source><translation>1234567890</translation></message>
 
     <!-- Calendar -->

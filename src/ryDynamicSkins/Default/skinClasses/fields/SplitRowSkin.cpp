@@ -69,17 +69,26 @@ qreal SplitRowSkin::labelLeast() const
     return padding().left() + longestWordWidth(*itemLabel()) + labelGap;
 }
 
+qreal SplitRowSkin::middleStart(QSizeF size) const
+{
+    return std::floor(size.width() / 2) - padding().left();
+}
+
+qreal SplitRowSkin::latestStart(QSizeF size) const
+{
+    return size.width() - editorInset(size) - std::ceil(editorNeed());
+}
+
 bool SplitRowSkin::needsStacking(QSizeF size) const
 {
-    return showsLabel() && size.width() - editorInset(size) - labelLeast() < std::ceil(editorNeed());
+    // A word of the label fits neither into its half nor into what the editor leaves it.
+    return showsLabel() && std::min(middleStart(size), latestStart(size)) < labelLeast();
 }
 
 qreal SplitRowSkin::editorStart(QSizeF size) const
 {
     // One left padding before the middle, unless the editor's text needs more room than that leaves.
-    const qreal middle = std::floor(size.width() / 2) - padding().left();
-    const qreal wanted = size.width() - editorInset(size) - std::ceil(editorNeed());
-    return std::max(std::min(middle, std::max(wanted, labelLeast())), 0.0);
+    return std::max(std::min(middleStart(size), std::max(latestStart(size), labelLeast())), 0.0);
 }
 
 QRectF SplitRowSkin::editorBand(QSizeF size) const

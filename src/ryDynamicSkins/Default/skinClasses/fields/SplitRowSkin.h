@@ -43,6 +43,10 @@ private:
     bool showsLabel() const;
     /// The room that the label takes at least beside the editor, its left padding and the gap included.
     qreal labelLeast() const;
+    /// Where the editor's box begins in a row that gives the label its half.
+    qreal middleStart(QSizeF size) const;
+    /// Where the editor's box begins at the latest, so that it shows its text whole.
+    qreal latestStart(QSizeF size) const;
     bool needsStacking(QSizeF size) const;
     /// Where the editor's box begins while the label shows beside it.
     qreal editorStart(QSizeF size) const;
