@@ -1,13 +1,16 @@
-// The smallest useful module: one text field for each child of its structure node's `fields`.
-
 #include "ryClasses/RyModule.h"
+#include "ryCommonLibrary/interfaces/IDataController.h"
+#include "ryCommonLibrary/interfaces/IUIController.h"
+#include "ryCommonLibrary/tools/files/XMLManager.h"
 #include "ryDynamicComponents/RyDCInput.h"
 #include "ryPlatform/classes/PackageEntry.h"
 #include "ryToolkit/layout/VGroup.h"
 
-namespace {
-
 using namespace ry;
+
+/// The process folder: the process file, and the photos of its fields beside it.
+const QString processFolder = "storage:/localProcesses/notes";
+const QString processFile = processFolder + "/process.xml";
 
 class NotesView : public RyModuleView {
 public:
@@ -18,6 +21,10 @@ class NotesController : public RyModuleController {
 protected:
     void build(const XML& structure) override
     {
+        // First the values, then saving: setDataSave writes the whole data layer into the file at once.
+        if (restore())
+            dataController->setDataSave(processFile);
+
         auto* notes = static_cast<NotesView*>(view());
         for (const XML& node : structure.child("fields").children()) {
             auto* field = notes->rows->add<RyDCInput>(node.name(), With::fullWidth);
@@ -25,11 +32,27 @@ protected:
             notes->applyTheme(*field);
         }
     }
+
+private:
+    /// Copies what the process file holds for this module into its node. A file that cannot be read is put aside,
+    /// never written over; false when even that failed.
+    bool restore()
+    {
+        const Result<XML> stored = XMLManager::getXML(processFile);
+        if (!stored) {
+            uiController->showError("The notes could not be read and were put aside: " + stored.error());
+            return bool(dataController->closeCurrentProcess(processFolder + "/"));
+        }
+        // Without a file, `*stored` is the null element, which has no children.
+        for (const XML& value : stored->child(name()).children()) {
+            if (value.name() != u"moduleFlags")
+                dataXML.append(value.copy());
+        }
+        return true;
+    }
 };
 
-} // namespace
-
-void qelvoRegisterClasses(ry::ClassRegistry& registry)
+void qelvoRegisterClasses(ClassRegistry& registry)
 {
-    ry::RyModule::registerClasses<NotesView, NotesController>(registry, "Notes");
+    RyModule::registerClasses<NotesView, NotesController>(registry, "Notes");
 }

@@ -26,6 +26,23 @@ QString failedBuild(const QString& build)
     return process.exitCode() == 0 ? QString() : output;
 }
 
+/// The code of the first block of that language after the text.
+QString codeAfter(const QString& document, const QString& text, const QString& language)
+{
+    const QString opening = "```" + language + "\n";
+    const qsizetype begin = document.indexOf(opening, document.indexOf(text)) + opening.size();
+    return document.mid(begin, document.indexOf("```", begin) - begin);
+}
+
+TEST(InstalledLibrary, TheGuideShowsTheExampleModuleWhole)
+{
+    const QString guide = QString::fromUtf8(*files::read(QELVO_SOURCE_DIR "/docs/modules.md"));
+    for (const auto& [file, language] : {std::pair{"CMakeLists.txt", "cmake"}, std::pair{"Notes.cpp", "cpp"}}) {
+        const QString code = QString::fromUtf8(*files::read(QELVO_SOURCE_DIR "/examples/notes/" + QString(file)));
+        EXPECT_TRUE(code.endsWith(codeAfter(guide, QString("`%1`").arg(file), language))) << file;
+    }
+}
+
 TEST(InstalledLibrary, BuildsAModuleThatTheShellRunsAndRefusesOneWithoutItsEntryPoint)
 {
     const QTemporaryDir folder;
@@ -38,20 +55,27 @@ TEST(InstalledLibrary, BuildsAModuleThatTheShellRunsAndRefusesOneWithoutItsEntry
     ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Notes.qpkg"),
                                *files::read(build + "/Qelvo_Module_Notes.qpkg")));
 
-    Shell shell;
-    shell.structure.addModule(*XML::parse(R"(
-        <notes moduleID="Notes" viewParentIndex="0">
-            <fields><plate editable="true"><label>Number plate</label></plate></fields>
-        </notes>)"));
-    shell.ui.showView("notes");
-    ASSERT_TRUE(waitUntil([&] { return shell.stage.findElement("plate") || !shell.errors().isEmpty(); }));
-    ASSERT_EQ(shell.errors(), QStringList());
+    // What the inspector enters is there again after a restart.
+    for (const QString plate : {"", "AB 123"}) {
+        Shell shell;
+        shell.structure.addModule(*XML::parse(R"(
+            <notes moduleID="Notes" viewParentIndex="0">
+                <fields><plate editable="true"><label>Number plate</label></plate></fields>
+            </notes>)"));
+        shell.ui.showView("notes");
+        ASSERT_TRUE(waitUntil([&] { return shell.stage.findElement("plate") || !shell.errors().isEmpty(); }));
+        ASSERT_EQ(shell.errors(), QStringList());
 
-    shell.settle();
-    shell.click(static_cast<RyDCInput*>(shell.stage.findElement("plate"))->itemInput);
-    shell.type("AB 123");
-    shell.key(Qt::Key_Return);
-    EXPECT_EQ(shell.data.dataLayer().child("notes").child("plate").text(), "AB 123");
+        shell.settle();
+        auto* field = static_cast<RyDCInput*>(shell.stage.findElement("plate"));
+        EXPECT_EQ(field->itemInput->text(), plate);
+        if (plate.isEmpty()) {
+            shell.click(field->itemInput);
+            shell.type("AB 123");
+            shell.key(Qt::Key_Return);
+            EXPECT_EQ(shell.data.dataLayer().child("notes").child("plate").text(), "AB 123");
+        }
+    }
 
     // Without the package header the entry point gets a C++ name, and the build says what to include.
     const QString project = folder.filePath("entryless");

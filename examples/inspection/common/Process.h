@@ -13,9 +13,10 @@ namespace inspection::process {
 /// The native path of the process file.
 QString file();
 
-/// Brings what the last run left in the process file back into the data layer, and turns saving on. Every module that
-/// keeps values calls this before it touches its node. The first call restores the nodes of all modules, since the
-/// packages load in no fixed order and the first save replaces the whole file. Later calls do nothing.
+/// Reads the process file, copies its values into the nodes of all modules, and only then turns saving on, which writes
+/// the whole data layer into the file at once. Every module that keeps values calls this before it touches its node;
+/// the first call does it for all, since the packages load in no fixed order. Later calls do nothing. A file that
+/// cannot be read is shown as an error and put aside with its photos, never written over.
 ///
 /// Afterwards `$process.folder$` is the URL of the folder.
 void resume(ry::IDataController& data, ry::IUIController& ui);
