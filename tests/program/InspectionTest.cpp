@@ -154,6 +154,21 @@ protected:
         app->waitFor({"infoBarContainer", "Online"});
     }
 
+    void beRefusedAnIncompleteReport()
+    {
+        goTo("damage");
+        app->click({"damage", "send"});
+        app->waitFor({"RyPopUpError"});
+        const QString message = app->texts({"RyPopUpError", "message"}).join(u'\n');
+        for (const char* missing :
+             {"Photo of the damage", "Part", "Kind of damage", "Vehicle complete", "Condition complete"})
+            EXPECT_TRUE(message.contains(QString("– ") + missing)) << message.toStdString();
+        takeScreenshot("incomplete");
+        app->click({"RyPopUpError", "buttonCancel"});
+        EXPECT_FALSE(server.report(1).exists());
+        goTo("vehicle");
+    }
+
     void pickTheVehicle()
     {
         app->click({"vehicle", "search"});
@@ -348,6 +363,7 @@ private:
 TEST_F(Inspection, goesFromTheFirstStartThroughAnOfflineRestartToTheReport)
 {
     connectToTheServer();
+    beRefusedAnIncompleteReport();
     pickTheVehicle();
     noteMileageAndAppointment();
     recordTheCondition();

@@ -172,12 +172,28 @@ void FormController::settle()
         process::save(*dataController, *uiController);
 }
 
+namespace {
+
+bool isInOrder(const RyDynamicComponent* field)
+{
+    return !field || !field->visible() || field->valid();
+}
+
+} // namespace
+
 void FormController::validChange()
 {
-    const auto isInOrder = [](const RyDynamicComponent* field) {
-        return !field || !field->visible() || field->valid();
-    };
     setValid(!loading() && std::ranges::all_of(_fields, isInOrder));
+}
+
+QStringList FormController::fieldsNotInOrder() const
+{
+    QStringList labels;
+    for (const RyDynamicComponent* field : _fields) {
+        if (!isInOrder(field))
+            labels << field->label();
+    }
+    return labels;
 }
 
 // The search

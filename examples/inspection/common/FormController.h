@@ -34,6 +34,8 @@ protected:
     void bind(ry::RyDynamicComponent& field, const ry::XML& node, const ry::XML& structure);
     /// A row with one button, made from the attributes `label`, `icon` and `primary`.
     void addButton(ry::Group& card, const ry::XML& structure, std::function<void()> onClick);
+    /// The labels of the fields that show and are not valid, in the order of the form.
+    QStringList fieldsNotInOrder() const;
 
 private:
     void xmlNotification(const ry::XMLChange& change) override;

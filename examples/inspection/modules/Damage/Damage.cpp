@@ -2,7 +2,8 @@
 //
 //     photos  a carousel over the record's images
 //     sample  a button that adds the picture at its attribute `url`, for a device without camera or pictures
-//     send    a button that posts the process file and the photos to its child `url`
+//     send    a button that posts the process file and the photos to its child `url`, once every field that shows is
+//             in order; otherwise it lists those that are not
 
 #include "common/FormController.h"
 #include "common/FormView.h"
@@ -115,6 +116,9 @@ private:
     {
         if (_photos && _photos->currentImageCount() > 0 && !_photos->valid()) {
             uiController->showError("ERROR_PHOTO_NOT_READY");
+        } else if (const QStringList missing = fieldsNotInOrder(); !missing.isEmpty()) {
+            // One line each, so that the error dialog translates each label on its own.
+            uiController->showError("ERROR_REPORT_INCOMPLETE\n– " + missing.join("\n– "));
         } else if (process::save(*dataController, *uiController)) {
             const Result<HttpPostData> report = makeReport(DImageCarousel(DDamage(dataXML).images()));
             if (report)
