@@ -368,7 +368,17 @@ bool DisplayObject::runFrame()
 
 bool DisplayObject::isInView() const
 {
-    return _surface && _surface->item().window();
+    if (!_surface || !_surface->item().window())
+        return false;
+    // A blur is what lies behind a dialog, and what moves there is not followed by anyone. Keeping it still keeps the
+    // blur from being made anew on every frame. A floating element is drawn apart from its ancestors' effects.
+    for (const DisplayObject* element = this; element; element = element->_parent) {
+        if (element->_extras && std::holds_alternative<BlurFilter>(element->_extras->filter))
+            return false;
+        if (element->_floating)
+            break;
+    }
+    return true;
 }
 
 void DisplayObject::draw(const Surface&) {}

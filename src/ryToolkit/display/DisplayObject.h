@@ -144,7 +144,8 @@ public:
     bool floating() const { return _floating; }
     void setFloating(bool floating);
 
-    /// Calls the function on every frame on which the element is in view, until `stopFrames`.
+    /// Calls the function on every frame on which the element is in view, until `stopFrames`. What lies under a blur,
+    /// its own or an ancestor's, counts as out of view: a blur is what stands behind a dialog.
     void startFrames(std::function<void()> onFrame);
     void stopFrames();
 

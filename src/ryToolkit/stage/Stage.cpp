@@ -188,6 +188,9 @@ void Stage::validateNow()
     Validator::validate(*this);
     _parts->isValidating = _parts->isFrameRequested = false;
     _parts->renderer.render(*this, floatingElements(), qreal(densityClass()) / authoringDensity);
+    // Only a drawing puts an element into view or takes a blur off it.
+    if (!_parts->ticker.isRunning() && isAnyFrameListenerInView())
+        _parts->ticker.startFrames();
 }
 
 int Stage::framesDrawn() const
@@ -225,8 +228,16 @@ void Stage::tick()
         if (element && element->stage() == this && element->runFrame() && element)
             addOnce(_parts->frameListeners, *element);
     }
-    if (_parts->frameListeners.empty())
+    // The listeners that nobody sees stay listed; the drawing that brings one into view starts the ticks again.
+    if (!isAnyFrameListenerInView())
         _parts->ticker.stop();
+}
+
+bool Stage::isAnyFrameListenerInView() const
+{
+    return std::ranges::any_of(_parts->frameListeners, [this](const Weak<DisplayObject>& element) {
+        return element && element->stage() == this && element->isInView();
+    });
 }
 
 // The pointer

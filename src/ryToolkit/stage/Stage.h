@@ -64,6 +64,7 @@ private:
     void addFloating(DisplayObject& element);
     Elements floatingElements() const;
     void addFrameListener(DisplayObject& element);
+    bool isAnyFrameListenerInView() const;
     void tick();
 
     std::unique_ptr<Parts> _parts;
