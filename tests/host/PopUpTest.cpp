@@ -1,5 +1,8 @@
+#include "ryClasses/RyModuleController.h"
 #include "ryCommonLibrary/events/PopUpEvent.h"
 #include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryPopUps/RyPopUpLoader.h"
 #include "ryPopUps/RyPopUpOK.h"
 #include "ryToolkit/events/KeyboardEvent.h"
 #include "ryToolkit/events/MouseEvent.h"
@@ -103,6 +106,26 @@ TEST_F(PopUp, BlursTheRegionsUntilTheLastDialogIsHidden)
     EXPECT_EQ(log.take(), (QStringList{"open", "open", "close"}));
     EXPECT_EQ(blurredRegions(), 0);
     EXPECT_EQ(a->destroyed + b->destroyed, 4);
+}
+
+TEST_F(PopUp, TheIndicatorBehindADialogStandsStillAndTheOneInADialogSpins)
+{
+    RyModuleView* view = shell.structure.getModuleView("resources");
+    view->controller()->setLoading(true);
+    const auto spins = [this](const RyLoadingIndicator* indicator) {
+        const qreal before = indicator->icon->iconRotation();
+        shell.advanceFrames(3);
+        return indicator->icon->iconRotation() != before;
+    };
+    EXPECT_TRUE(spins(view->loadingIndicator()));
+
+    shell.open<A>();
+    EXPECT_FALSE(spins(view->loadingIndicator()));
+    const auto* loader = shell.open<RyPopUpLoader>();
+    EXPECT_TRUE(spins(loader->loadingIndicator));
+
+    shell.ui.closeAllPopUps();
+    EXPECT_TRUE(spins(view->loadingIndicator()));
 }
 
 TEST_F(PopUp, ABoostingDialogTakesTheViewsOffTheDisplayAndTheyReturnThemed)

@@ -124,14 +124,55 @@ TEST(Drawing, FramesTickOnlyInViewAndAreDrawnOnlyForAChange)
 
     holder->setX(5000);
     ui.advanceFrames(3);
-    holder->setX(0);
-    holder->setVisible(false);
-    ui.advanceFrames(3);
     EXPECT_EQ(ticks, 3);
-
-    holder->setVisible(true);
+    holder->setX(0);
     ui.advanceFrames(1);
     EXPECT_EQ(ticks, 4);
+
+    holder->setVisible(false);
+    ui.advanceFrames(3);
+    EXPECT_EQ(ticks, 4);
+    holder->setVisible(true);
+    ui.advanceFrames(1);
+    EXPECT_EQ(ticks, 5);
+}
+
+TEST(Drawing, FramesStandStillUnderABlurAndGoOnWhenItComesOff)
+{
+    constexpr BlurFilter blur{4, 2, 3};
+    enum Level { Holder, Parent, Spinner };
+    struct Case {
+        const char* name;
+        Filter filter;
+        Level filtered;
+        bool parentFloats;
+        int ticksWhileFiltered;
+    };
+    const Case cases[] = {
+        {"a blur on an ancestor", blur, Holder, false, 0},
+        {"a blur on the element itself", blur, Spinner, false, 0},
+        {"a glow on an ancestor", GlowFilter{}, Holder, false, 3},
+        {"a blur on what a floating parent floats out of", blur, Holder, true, 3},
+        {"a blur on a floating parent", blur, Parent, true, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        UI ui;
+        auto* holder = ui.add<Group>();
+        auto* parent = holder->add<Group>(With::floating(each.parentFloats));
+        auto* spinner = parent->add<Rect>(With::size(10, 10), With::fill(red));
+        int ticks = 0;
+        spinner->startFrames([&] { spinner->setRotation(++ticks); });
+        ui.advanceFrames(1);
+
+        DisplayObject* const levels[] = {holder, parent, spinner};
+        levels[each.filtered]->setFilter(each.filter);
+        ui.advanceFrames(3);
+        EXPECT_EQ(ticks, 1 + each.ticksWhileFiltered);
+        levels[each.filtered]->setFilter({});
+        ui.advanceFrames(1);
+        EXPECT_EQ(ticks, 2 + each.ticksWhileFiltered);
+    }
 }
 
 TEST(Drawing, WithoutShadersAFilteredElementStillShows)
