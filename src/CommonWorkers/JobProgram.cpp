@@ -30,8 +30,10 @@ void report(const Status& outcome, SharedProperties& properties)
     const auto output = protocol::channel(properties, protocol::output);
     if (!output)
         return;
-    if (!outcome)
+    if (!outcome) {
         properties.set(protocol::error, outcome.error());
+        properties.set(protocol::remedy, outcome.failure().remedy);
+    }
     output->send(outcome ? protocol::ready : protocol::error);
     output->close();
 }

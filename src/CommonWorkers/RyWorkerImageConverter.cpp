@@ -1,13 +1,16 @@
 #include "CommonWorkers/RyWorkerImageConverter.h"
 
+#include "CommonWorkers/ExifOrientation.h"
 #include "CommonWorkers/ImageSize.h"
-#include "CommonWorkers/JpegOutline.h"
+#include "CommonWorkers/JpegDecoder.h"
+#include "CommonWorkers/PictureStructure.h"
 #include "ryPlatform/files/Files.h"
 
 #include <QBuffer>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QtEndian>
 
@@ -18,8 +21,10 @@ namespace {
 
 constexpr int jpegQuality = 90;
 constexpr int maxJpegDivisor = 8;
-/// Beyond the largest camera sensors. It is checked before anything is decoded.
+/// Beyond the largest camera sensors. It is checked before anything is decoded, and bounds the time that decoding
+/// takes.
 constexpr qint64 maxSourcePixels = 256'000'000;
+constexpr qint64 megabyte = 1 << 20;
 
 using Orientation = QImageIOHandler::Transformations;
 
@@ -67,28 +72,53 @@ QImage drawFrame(const QImage& picture, const Placement& placement)
     return frame;
 }
 
-/// Reads the picture no larger than it is wanted, since the painter would skip pixels where it should average them.
-QImage decode(QImageReader& reader, QSize stored, QSizeF wanted)
+Failure tooLarge(const QString& text)
 {
-    if (wanted.width() > stored.width() || wanted.height() > stored.height())
-        return reader.read();
+    return Failure{text, RyWorkerImageConverter::sizeMessage};
+}
 
-    // A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Less than one
-    // more halving is then left to the painter, which does that as sharply as a smooth scale of the whole picture.
-    if (reader.format() == "jpeg") {
-        // The decoder makes whole pixels, rounding down.
-        const auto decoded = [&stored](int divisor) {
-            return QSize(stored.width() / divisor, stored.height() / divisor);
-        };
-        int divisor = maxJpegDivisor;
-        while (divisor > 1 && decoded(divisor).width() < wanted.width())
-            divisor /= 2;
-        reader.setScaledSize(decoded(divisor));
-        return reader.read();
-    }
-    const QImage picture = reader.read();
-    return picture.isNull() ? picture
-                            : picture.scaled(wanted.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+/// Refuses a picture before it is decoded, rather than have the device run out of memory or the decoder give up.
+Status fitsInMemory(QSize stored, qint64 needed)
+{
+    if (needed <= RyWorkerImageConverter::maxDecodingMemory)
+        return {};
+    return tooLarge(QStringLiteral("A picture of %1x%2 takes %3 MB to decode")
+                        .arg(stored.width())
+                        .arg(stored.height())
+                        .arg(needed / megabyte));
+}
+
+/// A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Less than one more
+/// halving is then left to the painter, which does that as sharply as a smooth scale of the whole picture.
+Result<QImage> decodeJpeg(QByteArrayView file, QSize stored, QSizeF wanted)
+{
+    int divisor = maxJpegDivisor;
+    while (divisor > 1 && stored.width() / divisor < wanted.width())
+        divisor /= 2;
+    if (wanted.width() > stored.width() || wanted.height() > stored.height())
+        divisor = 1;
+    JpegDecoder decoder(file);
+    if (const Status fits = fitsInMemory(stored, decoder.memoryNeeded(divisor)); !fits)
+        return fits.failure();
+    return decoder.read(divisor, RyWorkerImageConverter::maxDecodingMemory);
+}
+
+/// Reads the picture no larger than it is wanted, since the painter would skip pixels where it should average them.
+Result<QImage> decodeOther(QImageReader& reader, QByteArrayView source, QSize stored, QSizeF wanted)
+{
+    const qint64 bytesPerPixel = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
+    const auto bytes = [bytesPerPixel](QSize size) { return qint64(size.width()) * size.height() * bytesPerPixel; };
+    // A GIF's decoder keeps the last picture beside the canvas that it hands out.
+    const qint64 needed = bytes(stored) + bytes(pictureStructure::gifCanvas(source, reader.format()));
+    if (const Status fits = fitsInMemory(stored, needed); !fits)
+        return fits.failure();
+
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return Failure{"Cannot decode the picture: " + reader.errorString()};
+    if (wanted.width() > stored.width() || wanted.height() > stored.height())
+        return picture;
+    return picture.scaled(wanted.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 Result<QByteArray> encode(const QImage& picture)
@@ -125,53 +155,80 @@ Orientation orientationFor(Orientation upright, QSize stored, const std::optiona
     return upright;
 }
 
+/// Why a picture that no decoder takes is refused: a kind of picture that is known, or bytes that are none.
+Failure undecodable(QByteArrayView source, const QImageReader& reader)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForData(source.toByteArray());
+    if (type.name().startsWith(u"image/"))
+        return Failure{"Cannot decode pictures of the kind " + type.comment(), RyWorkerImageConverter::formatMessage};
+    return Failure{"Cannot decode the picture: " + reader.errorString()};
+}
+
 Result<QByteArray> convertEncoded(QByteArray source, QSize target, const std::optional<QSize>& drawnSize)
 {
+    if (source.isEmpty())
+        return Failure{QStringLiteral("The picture is empty"), RyWorkerImageConverter::emptyMessage};
     QBuffer input(&source);
     QImageReader reader(&input);
     // Turned by the painter as it scales, in one step.
     reader.setAutoTransform(false);
-    const auto undecodable = [&reader] { return Failure{"Cannot decode the picture: " + reader.errorString()}; };
+    reader.setAllocationLimit(int(RyWorkerImageConverter::maxDecodingMemory / megabyte));
 
-    const QSize stored = reader.size();
+    const QByteArray format = reader.format();
+    if (format.isEmpty())
+        return undecodable(source, reader);
+    // A BMP whose rows run from the top down gives a negative height.
+    const QSize stored(std::abs(reader.size().width()), std::abs(reader.size().height()));
     if (stored.isEmpty())
-        return undecodable();
+        return Failure{"Cannot decode the picture: " + reader.errorString()};
     if (qint64(stored.width()) * stored.height() > maxSourcePixels)
-        return Failure{QStringLiteral("A picture of %1x%2 is too large").arg(stored.width()).arg(stored.height())};
-    // The decoder would paint the missing part grey and call that a success.
-    if (reader.format() == "jpeg" && JpegOutline(source).isCutShort())
+        return tooLarge(QStringLiteral("A picture of %1x%2 is too large").arg(stored.width()).arg(stored.height()));
+    if (pictureStructure::isCutShort(source, format))
         return Failure{QStringLiteral("Cannot decode the picture: It is cut short")};
 
-    const Orientation orientation = orientationFor(reader.transformation(), stored, drawnSize);
+    const Orientation upright = uprightTransformation(exifOrientation(pictureStructure::exifBlock(source, format)));
+    const Orientation orientation = orientationFor(upright, stored, drawnSize);
     const Placement placement = place(stored, target, orientation);
-    const QImage picture = decode(reader, stored, placement.size);
-    if (picture.isNull())
-        return undecodable();
+    const Result<QImage> picture = format == "jpeg" ? decodeJpeg(source, stored, placement.size)
+                                                    : decodeOther(reader, source, stored, placement.size);
+    if (!picture)
+        return picture.failure();
     // Only an upright picture can keep its tags, since no viewer would know that they no longer hold.
     if ((stored == target || stored == target.transposed()) && orientation == QImageIOHandler::TransformationNone)
         return source;
-    return encode(drawFrame(picture, placement));
+    return encode(drawFrame(*picture, placement));
 }
 
 } // namespace
 
-QString RyWorkerImageConverter::filePatterns()
+FileBrowser::Filter RyWorkerImageConverter::fileFilter()
 {
+    // A camera's own formats first, since a dialog may show only the start.
+    static const QList<std::pair<QByteArray, QString>> known{
+        {"jpeg", "JPEG"}, {"png", "PNG"}, {"webp", "WebP"}, {"tiff", "TIFF"}};
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QStringList names;
     QStringList suffixes;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
+    for (const auto& [format, name] : known) {
+        if (formats.contains(format))
+            names << name;
+    }
+    for (const QByteArray& format : formats)
         suffixes << QString::fromLatin1(format);
-    // A camera's own formats first, since a dialog may show only the start of the list.
     std::ranges::stable_partition(suffixes, [](const QString& suffix) {
         return QStringList{"jpeg", "jpg", "png"}.contains(suffix);
     });
-    return "*." + suffixes.join(";*.");
+    if (formats.size() > names.size())
+        names << QStringLiteral("…");
+    return {.description = QStringLiteral("Pictures (%1)").arg(names.join(", ")),
+            .patterns = "*." + suffixes.join(";*.")};
 }
 
 Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std::stop_token& stop)
 {
     const Result<QSize> size = parseImageSize(arguments.value(Size).toString());
     if (!size)
-        return size.failure();
+        return Failure{size.error(), sizeMessage};
 
     std::optional<QSize> drawnSize;
     if (const Result<QSize> drawn = parseImageSize(arguments.value(DrawnSize).toString()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonWorkers/JobProgram.h"
+#include "ryPlatform/device/FileBrowser.h"
 
 namespace ry {
 
@@ -10,6 +11,10 @@ namespace ry {
 /// cover the size, or the size turned on its side unless it is wider than high, and is cut off equally on both sides.
 /// The JPEG carries no orientation: one that is upright and already has the size, either way round, is written as it
 /// came, and any other is drawn anew.
+///
+/// A picture that the decoder could not read whole fails, and so does one whose decoding would take more than
+/// `maxDecodingMemory`; that is checked before anything is decoded. A failure that the picture itself causes names as
+/// its remedy the error dialog's key that says so; the caller names any other.
 class RyWorkerImageConverter : public JobProgram {
 public:
     enum Argument {
@@ -23,8 +28,28 @@ public:
         DrawnSize,
     };
 
-    /// The names of the files that it decodes, such as "*.jpeg;*.jpg;*.png;*.bmp;*.gif".
-    static QString filePatterns();
+    /// What decoding a picture may take: the decoder's own buffers and the decoded picture. A progressive JPEG's
+    /// buffers hold two bytes for each sample, so this admits one of 55 megapixels, or of 110 with its colour at half
+    /// the resolution, as cameras store it.
+    static constexpr qint64 maxDecodingMemory = 320 << 20;
+
+    /// The picture is too large to be decoded, or the size asked for is no size.
+    static constexpr QLatin1String sizeMessage{"ERROR_IMAGE_SIZE"};
+    /// The picture is of a kind that no decoder here reads, such as HEIC.
+    static constexpr QLatin1String formatMessage{"ERROR_IMAGE_FORMAT"};
+    /// The picture has no bytes at all.
+    static constexpr QLatin1String emptyMessage{"ERROR_IMAGE_FILE_EMPTY"};
+    /// Any other failure: the picture is damaged, or the file cannot be written.
+    static constexpr QLatin1String failedMessage{"ERROR_CONVERTING_IMAGE"};
+    /// The error dialog's key for a conversion that failed so.
+    static QString messageFor(const Failure& failure)
+    {
+        return failure.remedy.isEmpty() ? failedMessage : failure.remedy;
+    }
+
+    /// The files that it decodes, for a file dialog: in words, such as "Pictures (JPEG, PNG, WebP, …)", and as
+    /// patterns, such as "*.jpeg;*.jpg;*.png;*.webp;*.bmp".
+    static FileBrowser::Filter fileFilter();
 
     /// The job itself, which the in-process form shares.
     static Status convert(const QVariantList& arguments, const std::stop_token& stop = {});

@@ -7,7 +7,7 @@
 ///
 /// The main side shares each argument as "property0", "property1" and so on, sends that name, and then sends `start`.
 /// The program may share results in the same way under names that begin with `output`. It ends with `ready`, or shares
-/// a text as `error` and sends that name.
+/// a text as `error`, and the failure's remedy, if any, as `remedy`, and sends `error`.
 namespace ry::protocol {
 
 /// The shared property that holds the channel to the worker.
@@ -19,6 +19,7 @@ inline constexpr QLatin1String property("property");
 inline constexpr QLatin1String start("start");
 inline constexpr QLatin1String ready("ready");
 inline constexpr QLatin1String error("error");
+inline constexpr QLatin1String remedy("remedy");
 
 /// Null when no channel is shared under that name.
 inline std::shared_ptr<MessageChannel> channel(const SharedProperties& properties, const QString& name)

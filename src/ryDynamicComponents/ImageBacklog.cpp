@@ -1,5 +1,6 @@
 #include "ryDynamicComponents/ImageBacklog.h"
 
+#include "CommonWorkers/RyWorkerImageConverter.h"
 #include "ryCommonLibrary/dataStructures/DImage.h"
 #include "ryCommonLibrary/interfaces/IUIController.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
@@ -36,7 +37,7 @@ private:
         if (outcome)
             return _backlog.addSource(storage::urlOf(_picture->file()));
         const QString message = _picture->isUnreadable() ? QStringLiteral("ERROR_IMAGE_FILE_UNREADABLE")
-                                                         : QStringLiteral("ERROR_CONVERTING_IMAGE");
+                                                         : RyWorkerImageConverter::messageFor(outcome.failure());
         _backlog.addLoss(message);
         if (_uiController)
             _uiController->showError(message);

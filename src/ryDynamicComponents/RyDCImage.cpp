@@ -1,6 +1,7 @@
 #include "ryDynamicComponents/RyDCImage.h"
 
 #include "CommonWorkers/ImageSize.h"
+#include "CommonWorkers/RyWorkerImageConverter.h"
 #include "ryCommonLibrary/dataStructures/DImage.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
@@ -20,10 +21,11 @@ namespace ry {
 namespace {
 
 constexpr QLatin1String unreadableMessage("ERROR_LOADING_IMAGE");
-constexpr QLatin1String unconvertedMessage("ERROR_CONVERTING_IMAGE");
+constexpr QLatin1String unconvertedMessage = RyWorkerImageConverter::failedMessage;
 constexpr QLatin1String missingFileMessage("ERROR_IMAGE_FILE_MISSING");
 constexpr QLatin1String unreadableFileMessage("ERROR_IMAGE_FILE_UNREADABLE");
-constexpr QLatin1String badSizeMessage("ERROR_IMAGE_SIZE");
+constexpr QLatin1String badSizeMessage = RyWorkerImageConverter::sizeMessage;
+constexpr QLatin1String emptyFileMessage = RyWorkerImageConverter::emptyMessage;
 
 } // namespace
 
@@ -37,6 +39,9 @@ std::optional<RyDCImage::Complaint> RyDCImage::problemWithFile(const QString& ur
         return Complaint{missingFileMessage, "There is no file " + *path};
     if (!file.isFile() || !file.isReadable())
         return Complaint{unreadableFileMessage, "Cannot read " + *path};
+    // A request would take the empty answer for a lost connection.
+    if (file.size() == 0)
+        return Complaint{emptyFileMessage, "The file is empty: " + *path};
     return std::nullopt;
 }
 
@@ -306,7 +311,7 @@ void RyDCImage::convert(Version version, const QByteArray& picture, const QStrin
     auto converter = std::make_unique<RyWorker>(Workers::imageConverter, true);
     converter->addEventListener(Event::COMPLETE, this, [this, version, url = target->url] { converted(version, url); });
     converter->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
-        fail({unconvertedMessage, error.text});
+        fail({RyWorkerImageConverter::messageFor(Failure{error.text, error.remedy}), error.text});
     });
     RyWorker& started = *converter;
     _state.phase = Converting{std::move(converter)};
@@ -442,9 +447,8 @@ void RyDCImage::handedOver(const Status& outcome)
     if (outcome)
         return mediaPromiseImageReady();
     const bool isUnreadable = takeHandedPicture()->isUnreadable();
-    // The record converts to the size that the field's owner gave it, and that is most likely the field's own.
-    const bool hasSize = bool(parseImageSize(_imageSize));
-    const QLatin1String message = isUnreadable ? unreadableFileMessage : hasSize ? unconvertedMessage : badSizeMessage;
+    const QString message =
+        isUnreadable ? QString(unreadableFileMessage) : RyWorkerImageConverter::messageFor(outcome.failure());
     // The picture has gone with its record, so the node must not pass for one without a picture.
     fail({message, outcome.error()}, Loss::UntilStored);
 }

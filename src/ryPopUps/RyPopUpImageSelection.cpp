@@ -108,7 +108,7 @@ void RyPopUpImageSelection::browseForFile()
         picture->setFile(browser.file());
         deliver(std::move(picture));
     });
-    browser.browseForOpen({.description = "images", .patterns = RyWorkerImageConverter::filePatterns()});
+    browser.browseForOpen(RyWorkerImageConverter::fileFilter());
 }
 
 void RyPopUpImageSelection::openCameraDialog()

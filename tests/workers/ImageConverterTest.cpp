@@ -1,3 +1,5 @@
+#include "CommonWorkers/JpegOutline.h"
+#include "CommonWorkers/RyWorkerImageConverter.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
 #include "ryCommonLibrary/tools/workers/RyWorkerIOSImageConverter.h"
 #include "ryCommonLibrary/tools/workers/Workers.h"
@@ -9,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -53,12 +56,153 @@ QByteArray oriented(QSize size, quint16 orientation)
     return encoded(quarters(size)).insert(2, exifSegment(orientation));
 }
 
+/// A progressive JPEG whose frame header claims another size than its data has.
+QByteArray progressive(const QImage& picture, QSize claimed = {})
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    QByteArray file = buffer.data();
+    if (!claimed.isEmpty()) {
+        constexpr qsizetype heightAt = 5;
+        const qsizetype frame = file.indexOf("\xFF\xC2");
+        qToBigEndian<quint16>(claimed.height(), file.data() + frame + heightAt);
+        qToBigEndian<quint16>(claimed.width(), file.data() + frame + heightAt + 2);
+    }
+    return file;
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+    }
+    return ~crc;
+}
+
+/// A PNG or WebP file that carries the EXIF block of one of the oriented photos.
+QByteArray withExif(const QByteArray& jpeg, const char* format)
+{
+    QBuffer source;
+    source.setData(jpeg);
+    QImageReader stored(&source);
+    stored.setAutoTransform(false);
+    const QImage picture = stored.read();
+    const QByteArray block = JpegOutline(jpeg).exifBlock().toByteArray();
+    QByteArray file = encoded(picture, format);
+    if (qstrcmp(format, "png") == 0) {
+        constexpr qsizetype afterHeader = 33; // The signature and the header chunk.
+        QByteArray chunk(4, '\0');
+        qToBigEndian<quint32>(block.size(), chunk.data());
+        chunk += "eXIf" + block + QByteArray(4, '\0');
+        qToBigEndian<quint32>(crc32(QByteArrayView(chunk).sliced(4, chunk.size() - 8)),
+                              chunk.data() + chunk.size() - 4);
+        return file.insert(afterHeader, chunk);
+    }
+    // An extended WebP file: a header that announces the block, the picture, the block.
+    QByteArray header = QByteArray("VP8X")
+                      + QByteArray::fromHex("0a000000"
+                                            "08000000");
+    for (const int side : {picture.width(), picture.height()}) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<quint32>(side - 1, bytes.data());
+        header += bytes.first(3);
+    }
+    QByteArray exif = QByteArray("EXIF") + QByteArray(4, '\0') + block;
+    qToLittleEndian<quint32>(block.size(), exif.data() + 4);
+    if (block.size() % 2)
+        exif += '\0';
+    QByteArray riff = "WEBP" + header + file.sliced(12) + exif;
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint32>(riff.size(), size.data());
+    return "RIFF" + size + riff;
+}
+
+/// A GIF file of the picture's colours, which are few. Qt writes no GIF, so the codes are written here: each pixel's
+/// own, with a clear code before the table would grow to codes of ten bits.
+QByteArray gif(const QImage& picture)
+{
+    const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    QByteArray file("GIF89a");
+    QDataStream out(&file, QIODevice::Append);
+    out.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint8 fullColourTable = 0xF7;
+    out << quint16(indexed.width()) << quint16(indexed.height()) << fullColourTable << quint8(0) << quint8(0);
+    for (int index = 0; index < 256; ++index) {
+        const QRgb colour = index < indexed.colorCount() ? indexed.color(index) : 0;
+        out << quint8(qRed(colour)) << quint8(qGreen(colour)) << quint8(qBlue(colour));
+    }
+    out << quint8(0x2C) << quint16(0) << quint16(0) << quint16(indexed.width()) << quint16(indexed.height())
+        << quint8(0);
+    constexpr int codeSize = 8;
+    constexpr quint32 clear = 1 << codeSize;
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](quint32 code) {
+        bits |= code << count;
+        for (count += codeSize + 1; count >= 8; count -= 8, bits >>= 8)
+            codes += char(bits & 0xFF);
+    };
+    int sinceClear = 0;
+    for (int y = 0; y < indexed.height(); ++y) {
+        for (int x = 0; x < indexed.width(); ++x) {
+            if (sinceClear++ % 254 == 0)
+                put(clear);
+            put(indexed.pixelIndex(x, y));
+        }
+    }
+    put(clear + 1);
+    if (count > 0)
+        codes += char(bits & 0xFF);
+    out << quint8(codeSize);
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        out << quint8(block.size());
+        out.writeRawData(block.constData(), block.size());
+    }
+    out << quint8(0) << quint8(0x3B);
+    return file;
+}
+
+/// A BMP file whose rows run from the top down, as its negative height says.
+QByteArray topDownBmp(const QImage& picture)
+{
+    const QImage rows = picture.convertToFormat(QImage::Format_RGB32);
+    const qsizetype pixels = rows.sizeInBytes();
+    QByteArray file(14 + 40, '\0');
+    QDataStream header(&file, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header.writeRawData("BM", 2);
+    header << quint32(file.size() + pixels) << quint32(0) << quint32(file.size());
+    header << quint32(40) << qint32(rows.width()) << qint32(-rows.height()) << quint16(1) << quint16(32) << quint32(0)
+           << quint32(pixels) << quint32(0) << quint32(0) << quint32(0) << quint32(0);
+    return file + QByteArray(reinterpret_cast<const char*>(rows.constBits()), pixels);
+}
+
 class ImageConverter : public BothForms {
 protected:
     QString convert(const QByteArray& source, const QString& size = "640x480", bool raw = false)
     {
         const QString outcome = runJob(Workers::imageConverter, {source, size, raw, target});
         return outcome == "complete" ? describe(QImage(target)) : outcome;
+    }
+
+    /// The error dialog's key that a failure names; empty when it names none or when the job succeeds.
+    QString messageOf(const QByteArray& source)
+    {
+        RyWorker worker(Workers::imageConverter, true);
+        Outcome outcome(worker);
+        QString message;
+        worker.addEventListener(ErrorEvent::ERROR, &outcome,
+                                [&message](const ErrorEvent& error) { message = error.remedy; });
+        worker.start({source, "640x480", false, target});
+        outcome.next();
+        return message;
     }
 
     QString target = storage::path("new folder/out.jpg");
@@ -163,17 +307,80 @@ TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
     EXPECT_THAT(convert(photo), Mentions("Cannot write"));
 }
 
-TEST_P(ImageConverter, AJpegMustReachItsEnd)
+TEST_P(ImageConverter, APictureMustReachItsEnd)
 {
     // Cameras put a whole JPEG into the EXIF block, and further pictures or a video behind the end.
     const QByteArray thumbnail = encoded(quarters({160, 120}));
     QByteArray segment = exifSegment(1) + thumbnail;
     qToBigEndian<quint16>(static_cast<quint16>(segment.size() - 2), segment.data() + 2);
     const QByteArray photo = encoded(quarters({800, 600})).insert(2, segment);
-
-    EXPECT_THAT(convert(photo.chopped(100)), Mentions("cut short"));
     for (const QByteArray& trailer : {QByteArray(), QByteArray(100'000, '\0'), thumbnail, thumbnail.chopped(100)})
         EXPECT_EQ(convert(photo + trailer), "640x480 RGBY") << trailer.size();
+
+    const auto half = [](const QByteArray& file) { return file.first(file.size() / 2); };
+    // The decoders of these fill in what is missing, grey, black or as it happens to be, and call that a success.
+    for (const auto& [name, cut] : {
+             std::pair{"JPEG without its end", photo.chopped(100)},
+             std::pair{"JPEG with its end put back", half(photo) + "\xFF\xD9"},
+             std::pair{"progressive JPEG", half(progressive(quarters({800, 600})))},
+             std::pair{"BMP", half(encoded(quarters({800, 600}), "bmp"))},
+             std::pair{"BMP from the top down", half(topDownBmp(quarters({800, 600})))},
+             std::pair{"GIF", half(gif(quarters({800, 600})))},
+             std::pair{"GIF of the size asked for", half(gif(quarters({640, 480})))},
+         }) {
+        EXPECT_THAT(convert(cut), Mentions("Cannot decode")) << name;
+        EXPECT_EQ(messageOf(cut), "") << name;
+    }
+}
+
+TEST_P(ImageConverter, APictureThatWouldTakeTooMuchMemoryIsRefusedBeforeItIsDecoded)
+{
+    // A few hundred bytes, whose decoder's buffers would take 1.5 GB.
+    const QByteArray claiming = progressive(quarters({64, 48}), {16000, 16000});
+    EXPECT_THAT(convert(claiming), Mentions("16000x16000 takes"));
+    EXPECT_EQ(messageOf(claiming), RyWorkerImageConverter::sizeMessage);
+    // A GIF's canvas, which its decoder allocates besides the picture.
+    QByteArray claimingGif = gif(quarters({64, 48}));
+    qToLittleEndian<quint16>(10000, claimingGif.data() + 6);
+    qToLittleEndian<quint16>(10000, claimingGif.data() + 8);
+    EXPECT_EQ(messageOf(claimingGif), RyWorkerImageConverter::sizeMessage);
+
+    EXPECT_EQ(convert(progressive(quarters({1600, 1200}))), "640x480 RGBY");
+}
+
+TEST_P(ImageConverter, APngOf35MegapixelsConverts)
+{
+    QImage picture = quarters({7000, 5000}).convertToFormat(QImage::Format_RGB888);
+    EXPECT_EQ(convert(encoded(picture, "png")), "640x480 RGBY");
+}
+
+TEST_P(ImageConverter, EveryFormatThatCarriesAnOrientationIsTurnedUpright)
+{
+    for (const char* format : {"png", "webp"}) {
+        for (int orientation = 2; orientation <= 8; ++orientation) {
+            EXPECT_EQ(convert(withExif(orientedPhoto(false, orientation), format), "40x30"), "40x30 RGBY")
+                << format << orientation;
+        }
+    }
+    QBuffer tiff;
+    QImageWriter writer(&tiff, "tiff");
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(quarters({80, 60}).transformed(QTransform().rotate(-90))));
+    EXPECT_EQ(convert(tiff.data(), "80x60"), "80x60 RGBY");
+}
+
+TEST_P(ImageConverter, ABmpFromTheTopDownAndAGifAreRead)
+{
+    EXPECT_EQ(convert(topDownBmp(quarters({800, 600}))), "640x480 RGBY");
+    EXPECT_EQ(convert(gif(quarters({800, 600}))), "640x480 RGBY");
+}
+
+TEST_P(ImageConverter, WhatIsNoPictureOrCannotBeDecodedHereSaysSo)
+{
+    EXPECT_EQ(messageOf(""), RyWorkerImageConverter::emptyMessage);
+    EXPECT_EQ(messageOf(QByteArray::fromHex("0000001c") + "ftypheic" + QByteArray(16, '\0')),
+              RyWorkerImageConverter::formatMessage);
+    EXPECT_EQ(messageOf("<html>Not found</html>"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ImageConverter, platforms);

@@ -63,7 +63,9 @@
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>Das Bild konnte nicht gespeichert werden. Vielleicht ist es beschädigt oder der Speicher voll.</translation></message>
     <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>Die Datei des Bildes ist nicht mehr vorhanden.</translation></message>
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>Die Datei des Bildes kann nicht gelesen werden.</translation></message>
-    <message><source>ERROR_IMAGE_SIZE</source><translation>Das Formular gibt dem Bild keine gültige Größe, daher kann es nicht gespeichert werden.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>Die Datei des Bildes ist leer.</translation></message>
+    <message><source>ERROR_IMAGE_FORMAT</source><translation>Bilder dieser Art können hier nicht gelesen werden, wohl aber JPEG, PNG, WebP und TIFF.</translation></message>
+    <message><source>ERROR_IMAGE_SIZE</source><translation>Das Bild ist zu groß zum Speichern, oder das Formular gibt ihm keine gültige Größe.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
     <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Ihre letzten Eingaben konnten nicht gespeichert werden, darum bleibt die App geöffnet. Schaffen Sie Platz im Speicher und beenden Sie erneut, oder beenden Sie erneut, um sie zu verwerfen.</translation></message>

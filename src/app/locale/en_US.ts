@@ -63,7 +63,9 @@
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>The picture could not be saved. It may be damaged, or the storage may be full.</translation></message>
     <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>The picture's file no longer exists.</translation></message>
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>The picture's file cannot be read.</translation></message>
-    <message><source>ERROR_IMAGE_SIZE</source><translation>The form gives the picture no valid size, so it cannot be saved.</translation></message>
+    <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>The picture's file is empty.</translation></message>
+    <message><source>ERROR_IMAGE_FORMAT</source><translation>Pictures of this kind cannot be read here. JPEG, PNG, WebP and TIFF can.</translation></message>
+    <message><source>ERROR_IMAGE_SIZE</source><translation>The picture is too large to be saved, or the form gives it no valid size.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
     <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Your latest entries could not be saved, so the app is still open. Make room in the storage and quit again, or quit again to leave without them.</translation></message>

@@ -4,6 +4,7 @@
 #include "ryPlatform/events/CallLater.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QUrl>
 
@@ -34,6 +35,17 @@ QString anyCase(const QString& patterns)
     return globs;
 }
 
+/// Qt Quick's dialog shows a filter as it is given, its patterns too, which the box then cuts short. Only the
+/// description is shown instead.
+void showOnlyDescription(QQuickItem* item, const QString& filter, const QString& description)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickComboBox") && child->property("model").toStringList() == QStringList{filter})
+            child->setProperty("displayText", description);
+        showOnlyDescription(child, filter, description);
+    }
+}
+
 } // namespace
 
 void DesktopFileBrowser::browseForOpen(const Filter& filter)
@@ -55,9 +67,15 @@ void DesktopFileBrowser::browseForOpen(const Filter& filter)
         return;
     }
 
-    _dialog->setProperty("nameFilters",
-                         QStringList{QStringLiteral("%1 (%2)").arg(filter.description, anyCase(filter.patterns))});
+    const QString nameFilter = QStringLiteral("%1 (%2)").arg(filter.description, anyCase(filter.patterns));
+    _dialog->setProperty("nameFilters", QStringList{nameFilter});
     QMetaObject::invokeMethod(_dialog, "open");
+    if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
+        QQuickItem* root = quickWindow->contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        showOnlyDescription(root, nameFilter, filter.description);
+    }
 }
 
 QString DesktopFileBrowser::file() const

@@ -10,7 +10,7 @@ namespace ry {
 class FileBrowser : public virtual EventDispatcher {
 public:
     struct Filter {
-        QString description; ///< Such as "images".
+        QString description; ///< What the dialog shows, such as "Pictures (JPEG, PNG, …)".
         QString patterns; ///< Such as "*.jpg;*.png". They match a name whatever its case.
     };
 

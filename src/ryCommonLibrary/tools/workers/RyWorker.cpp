@@ -81,7 +81,8 @@ void RyWorker::receive(const QString& message)
     else if (message == protocol::ready)
         finish({});
     else if (message == protocol::error)
-        finish(Failure{_worker->sharedProperties().get(message).toString()});
+        finish(Failure{_worker->sharedProperties().get(message).toString(),
+                       _worker->sharedProperties().get(protocol::remedy).toString()});
 }
 
 void RyWorker::finish(const Status& outcome)

@@ -1,0 +1,252 @@
+#include "CommonWorkers/PictureStructure.h"
+
+#include "CommonWorkers/JpegOutline.h"
+
+#include <QSysInfo>
+#include <QtEndian>
+
+#include <cstdlib>
+#include <optional>
+
+namespace ry::pictureStructure {
+namespace {
+
+constexpr QByteArrayView exifSignature("Exif\0\0", 6);
+
+/// Reads numbers from a file, with none read past its end.
+class Cursor {
+public:
+    explicit Cursor(QByteArrayView file, qsizetype position = 0)
+        : _file(file)
+        , _position(position)
+    {
+    }
+
+    bool has(qsizetype count) const { return count >= 0 && remaining() >= count; }
+    qsizetype remaining() const { return _position >= 0 ? _file.size() - _position : -1; }
+    qsizetype position() const { return _position; }
+    void skip(qsizetype count) { _position += count; }
+
+    std::optional<uchar> byte()
+    {
+        if (!has(1))
+            return {};
+        return uchar(_file[_position++]);
+    }
+    template<typename Number>
+    std::optional<Number> little()
+    {
+        return number<Number>(QSysInfo::LittleEndian);
+    }
+    template<typename Number>
+    std::optional<Number> big()
+    {
+        return number<Number>(QSysInfo::BigEndian);
+    }
+    QByteArrayView take(qsizetype count)
+    {
+        if (!has(count))
+            return {};
+        const QByteArrayView taken = _file.sliced(_position, count);
+        _position += count;
+        return taken;
+    }
+
+private:
+    template<typename Number>
+    std::optional<Number> number(QSysInfo::Endian order)
+    {
+        if (!has(sizeof(Number)))
+            return {};
+        const char* at = _file.data() + _position;
+        _position += sizeof(Number);
+        return order == QSysInfo::BigEndian ? qFromBigEndian<Number>(at) : qFromLittleEndian<Number>(at);
+    }
+
+    QByteArrayView _file;
+    qsizetype _position;
+};
+
+/// Some writers put the signature of a JPEG's segment in front of the block.
+QByteArrayView withoutSignature(QByteArrayView block)
+{
+    return block.startsWith(exifSignature) ? block.sliced(exifSignature.size()) : block;
+}
+
+QByteArrayView pngExif(QByteArrayView file)
+{
+    constexpr qsizetype signatureSize = 8;
+    constexpr qsizetype checksumSize = 4;
+    Cursor chunks(file, signatureSize);
+    while (const std::optional<quint32> length = chunks.big<quint32>()) {
+        const QByteArrayView type = chunks.take(4);
+        if (type == "IEND" || !chunks.has(qsizetype(*length) + checksumSize))
+            break;
+        const QByteArrayView content = chunks.take(*length);
+        if (type == "eXIf")
+            return withoutSignature(content);
+        chunks.skip(checksumSize);
+    }
+    return {};
+}
+
+QByteArrayView webpExif(QByteArrayView file)
+{
+    constexpr qsizetype headerSize = 12; // "RIFF", the size, "WEBP"
+    Cursor chunks(file, headerSize);
+    while (chunks.has(8)) {
+        const QByteArrayView type = chunks.take(4);
+        const quint32 length = *chunks.little<quint32>();
+        if (!chunks.has(length))
+            break;
+        const QByteArrayView content = chunks.take(length);
+        if (type == "EXIF")
+            return withoutSignature(content);
+        chunks.skip(length % 2); // Chunks are padded to an even length.
+    }
+    return {};
+}
+
+/// Compressed rows end with the code for the end of the picture. Codes are pairs: a run of one colour, or an escape.
+bool rleEnds(Cursor data, int bitsPerPixel)
+{
+    enum Escape : uchar { EndOfLine, EndOfPicture, Delta };
+    while (const std::optional<uchar> count = data.byte()) {
+        const std::optional<uchar> code = data.byte();
+        if (!code)
+            return false;
+        if (*count > 0)
+            continue;
+        if (*code == EndOfPicture)
+            return true;
+        if (*code == Delta) {
+            data.skip(2);
+        } else if (*code != EndOfLine) {
+            // Pixels as they are, padded to a whole number of 16-bit words.
+            const qsizetype bytes = (qsizetype(*code) * bitsPerPixel + 7) / 8;
+            data.skip(bytes + bytes % 2);
+        }
+    }
+    return false;
+}
+
+bool bmpIsCutShort(QByteArrayView file)
+{
+    enum Compression : quint32 { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
+    constexpr qsizetype pixelOffsetAt = 10;
+    constexpr qsizetype headerAt = 14;
+    constexpr quint32 coreHeaderSize = 12;
+
+    Cursor header(file, pixelOffsetAt);
+    const std::optional<quint32> pixelOffset = header.little<quint32>();
+    const std::optional<quint32> headerSize = header.little<quint32>();
+    if (!pixelOffset || !headerSize)
+        return false; // The decoder refuses such a file by itself.
+    qint64 width = 0;
+    qint64 height = 0;
+    std::optional<quint16> bitsPerPixel;
+    quint32 compression = Rgb;
+    if (*headerSize == coreHeaderSize) {
+        width = header.little<quint16>().value_or(0);
+        height = header.little<quint16>().value_or(0);
+        header.skip(2); // planes
+        bitsPerPixel = header.little<quint16>();
+    } else {
+        width = header.little<qint32>().value_or(0);
+        height = std::abs(qint64(header.little<qint32>().value_or(0))); // Negative for rows from the top.
+        header.skip(2);
+        bitsPerPixel = header.little<quint16>();
+        compression = header.little<quint32>().value_or(Rgb);
+    }
+    if (!bitsPerPixel || width <= 0 || height == 0 || header.position() > headerAt + qsizetype(*headerSize))
+        return false;
+
+    const Cursor pixels(file, *pixelOffset);
+    if (compression == Rle8 || compression == Rle4)
+        return !rleEnds(pixels, compression == Rle8 ? 8 : 4);
+    if (compression != Rgb && compression != BitFields && compression != AlphaBitFields)
+        return false;
+    const qint64 rowSize = (width * *bitsPerPixel + 31) / 32 * 4;
+    return pixels.remaining() < 0 || rowSize > pixels.remaining() / height || rowSize * height > pixels.remaining();
+}
+
+/// Steps over a chain of sub-blocks, each led by its length, up to the empty one that ends it.
+bool skipSubBlocks(Cursor& data)
+{
+    while (const std::optional<uchar> length = data.byte()) {
+        if (*length == 0)
+            return true;
+        if (!data.has(*length))
+            return false;
+        data.skip(*length);
+    }
+    return false;
+}
+
+bool gifIsCutShort(QByteArrayView file)
+{
+    enum Block : uchar { Extension = 0x21, Image = 0x2C, Trailer = 0x3B };
+    constexpr qsizetype screenFlagsAt = 10;
+    constexpr qsizetype firstBlockAt = 13;
+    constexpr qsizetype imageHeaderSize = 9; // position, size, flags
+    constexpr uchar hasColourTable = 0x80;
+    const auto colourTableSize = [](uchar flags) { return flags & hasColourTable ? 3 << ((flags & 7) + 1) : 0; };
+
+    Cursor data(file, screenFlagsAt);
+    const std::optional<uchar> screenFlags = data.byte();
+    if (!screenFlags)
+        return false;
+    data = Cursor(file, firstBlockAt + colourTableSize(*screenFlags));
+    while (const std::optional<uchar> block = data.byte()) {
+        if (*block == Extension) {
+            data.skip(1); // its label
+            if (!skipSubBlocks(data))
+                return true;
+        } else if (*block == Image) {
+            data.skip(imageHeaderSize - 1);
+            const std::optional<uchar> flags = data.byte();
+            if (!flags)
+                return true;
+            data.skip(colourTableSize(*flags) + 1); // and the code size
+            return !skipSubBlocks(data);
+        } else {
+            return *block != Trailer;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArrayView exifBlock(QByteArrayView file, QByteArrayView format)
+{
+    if (format == "jpeg")
+        return JpegOutline(file).exifBlock();
+    if (format == "png")
+        return pngExif(file);
+    if (format == "webp")
+        return webpExif(file);
+    if (format == "tiff")
+        return file;
+    return {};
+}
+
+QSize gifCanvas(QByteArrayView file, QByteArrayView format)
+{
+    constexpr qsizetype sizeAt = 6;
+    Cursor screen(file, sizeAt);
+    const std::optional<quint16> width = screen.little<quint16>();
+    const std::optional<quint16> height = screen.little<quint16>();
+    return format == "gif" && width && height ? QSize(*width, *height) : QSize();
+}
+
+bool isCutShort(QByteArrayView file, QByteArrayView format)
+{
+    if (format == "bmp")
+        return bmpIsCutShort(file);
+    if (format == "gif")
+        return gifIsCutShort(file);
+    return false;
+}
+
+} // namespace ry::pictureStructure
