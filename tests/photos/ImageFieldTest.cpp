@@ -228,19 +228,18 @@ TEST_F(ImageField, WhatCannotBeShownOrStoredEndsInRefreshWithAMessageAndNamesNoF
 {
     const QTemporaryDir outside;
     for (const auto& [content, storagePath, message] : {
-             std::tuple{QByteArray(), QString("storage:/job/door"), "ERROR_LOADING_IMAGE"},
+             std::tuple{QByteArray(), QString("storage:/job/door"), "ERROR_IMAGE_FILE_EMPTY"},
              std::tuple{QByteArray("{no picture"), QString(), "ERROR_LOADING_IMAGE"},
              std::tuple{QByteArray("no picture"), QString("storage:/job/door"), "ERROR_CONVERTING_IMAGE"},
              std::tuple{plainPicture(blue), QString("storage:/../door"), "ERROR_CONVERTING_IMAGE"},
+             std::tuple{QByteArray::fromHex("0000001c") + "ftypheic" + QByteArray(16, '\0'),
+                        QString("storage:/job/door"), "ERROR_IMAGE_FORMAT"},
              std::tuple{plainPicture(blue), outside.filePath("a/../door"), "ERROR_CONVERTING_IMAGE"},
          }) {
         shell.emplace();
         addField(storeFile("source.png", content), storagePath);
         EXPECT_EQ(outcomeOf(field), State::refresh) << storagePath.toStdString();
-        if (!content.isEmpty()) {
-            EXPECT_EQ(shell->errors(), QStringList{message});
-        }
-        EXPECT_EQ(shell->errors().size(), 1);
+        EXPECT_EQ(shell->errors(), QStringList{message}) << storagePath.toStdString();
         EXPECT_EQ(photo.localURL(), "");
     }
     shell->ui.closeAllPopUps();
@@ -251,7 +250,10 @@ TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
 {
     const QString missing = storage::path("DCIM/IMG_0001.JPG");
     const QString folder = QFileInfo(storeFile("DCIM/IMG_0002.JPG/inside", "")).path();
+    const QString empty = storage::path("DCIM/IMG_0003.JPG");
     for (const auto& [rootURL, imageSize, isOnline, message, traced] : {
+             std::tuple{empty, "640x480", false, "ERROR_IMAGE_FILE_EMPTY", empty},
+             std::tuple{empty, "640x480", true, "ERROR_IMAGE_FILE_EMPTY", empty},
              std::tuple{missing, "640x480", false, "ERROR_IMAGE_FILE_MISSING", missing},
              std::tuple{missing, "640x480", true, "ERROR_IMAGE_FILE_MISSING", missing},
              std::tuple{folder, "640x480", true, "ERROR_IMAGE_FILE_UNREADABLE", folder},
@@ -262,6 +264,7 @@ TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
             .ensureChild("resources")
             .setChildText("internetConnection", isOnline ? "true" : "false");
         storeFile("source.png", plainPicture(blue));
+        storeFile("DCIM/IMG_0003.JPG", "");
         const TraceLog traces;
         addField(rootURL, "storage:/job/door", imageSize);
         EXPECT_EQ(outcomeOf(field), State::refresh);

@@ -93,7 +93,8 @@ TEST_P(ImageSelection, ASingleSourceStartsAtOnceAndNoneCancels)
     open({XML("cameraImagesAllowed", "false")});
     ASSERT_TRUE(device.fileDialog.openWith);
     EXPECT_THAT(device.fileDialog.openWith->patterns.split(u';'),
-                testing::IsSupersetOf({"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.gif"}));
+                testing::IsSupersetOf({"*.jpg", "*.jpeg", "*.png", "*.webp", "*.tif", "*.tiff", "*.bmp", "*.gif"}));
+    EXPECT_EQ(device.fileDialog.openWith->description, "Pictures (JPEG, PNG, WebP, TIFF, …)");
     EXPECT_FALSE(dialog->contentGroup->visible());
     shell.ui.closeAllPopUps();
     device.fileDialog.choose("/too/late.jpg");

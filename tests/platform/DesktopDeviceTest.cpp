@@ -3,6 +3,7 @@
 #include "ryPlatform/files/Storage.h"
 #include "support/Testing.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -59,6 +60,40 @@ TEST(DesktopDevice, TheFileDialogReportsTheChosenFileOrCancel)
     QMetaObject::invokeMethod(*dialog, "accept");
     EXPECT_EQ(log.take(), QStringList{"select"});
     EXPECT_EQ(browser.file(), photo);
+}
+
+/// The texts that the filter boxes of a window show.
+QStringList filterTexts(QQuickItem* item)
+{
+    QStringList texts;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->inherits("QQuickComboBox"))
+            texts << child->property("displayText").toString();
+        texts << filterTexts(child);
+    }
+    return texts;
+}
+
+class FileDialog : public testing::TestWithParam<QSize> {};
+
+INSTANTIATE_TEST_SUITE_P(On, FileDialog, testing::Values(QSize(1280, 800), QSize(480, 800)));
+
+TEST_P(FileDialog, ShowsItsFilterInWords)
+{
+    DesktopDevice device;
+    FileBrowser& browser = device.fileBrowser();
+    EventLog log(browser, Event::SELECT, Event::CANCEL);
+    QQuickWindow window;
+    window.resize(GetParam());
+    window.show();
+    browser.browseForOpen({"Pictures (JPEG, PNG, …)", "*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.webp;*.tif;*.tiff"});
+    processEvents();
+    QQuickItem* root = window.contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    EXPECT_EQ(filterTexts(root), QStringList{"Pictures (JPEG, PNG, …)"});
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !log.names().isEmpty(); }));
 }
 
 TEST(DesktopDevice, AsksQtMultimediaForCameras)
