@@ -12,6 +12,9 @@ struct Failure {
     /// What fixes it, for a line of the error dialog: a translation key and the words that complete it, such as
     /// "PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h". Empty where the text says all there is.
     QString remedy = {};
+
+    /// The line of the error dialog that says why: the remedy, or the text where there is none.
+    const QString& reason() const { return remedy.isEmpty() ? text : remedy; }
 };
 
 /// A value, or the failure that prevented it.

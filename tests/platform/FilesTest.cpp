@@ -4,6 +4,9 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QScopeGuard>
+
+#include <sys/stat.h>
 
 namespace ry::test {
 namespace {
@@ -42,6 +45,47 @@ TEST(Files, AReplacementThatDoesNotWaitForTheDiskReplacesAllTheSame)
     EXPECT_EQ(*files::read(path), QByteArray(1'000'000, 'x'));
     EXPECT_EQ(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::ReadGroup);
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
+}
+
+TEST(Files, AReplacementReplacesALinkAndNeverWritesWhereItLeads)
+{
+    const QString outside = QDir::cleanPath(storage::directory() + "/../outside");
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(outside); });
+    ASSERT_TRUE(QDir().mkpath(storage::directory()));
+    for (const auto durability : {files::Durability::Disk, files::Durability::System}) {
+        const QString path = storage::path("linked.xml");
+        ASSERT_TRUE(files::replace(outside, "theirs"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(outside, path));
+
+        ASSERT_TRUE(files::replace(path, "ours", durability));
+        EXPECT_EQ(*files::read(outside), "theirs");
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(*files::read(path), "ours");
+    }
+}
+
+TEST(Files, WhatIsNoRegularFileIsNotRead)
+{
+    const QString pipe = storage::path("process.xml");
+    ASSERT_TRUE(QDir().mkpath(storage::directory()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, storage::path("link.xml")));
+
+    for (const QString& path : {pipe, storage::path("link.xml"), QString("/dev/zero"), storage::directory()})
+        EXPECT_TRUE(files::read(path).error().endsWith("It is no regular file")) << path.toStdString();
+}
+
+TEST(Files, AFailedWriteSaysWhyInWordsForTheUser)
+{
+    ASSERT_TRUE(QDir().mkpath(storage::path("appStructure.xml")));
+    EXPECT_EQ(files::replace(storage::path("appStructure.xml"), "<app/>").failure().remedy, "REASON_FOLDER_IN_THE_WAY");
+
+    const test::FullDisk full(8);
+    const Status failed = files::replace(storage::path("process.xml"), QByteArray(100, 'x'));
+    EXPECT_EQ(failed.failure().remedy, "REASON_STORAGE_FULL");
+    // The system's own message names the path once, and the reason.
+    EXPECT_EQ(failed.error().count(storage::path("process.xml")), 1);
 }
 
 TEST(Files, ANameFromOutsideCannotLeaveItsFolder)

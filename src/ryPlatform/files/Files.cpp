@@ -2,24 +2,54 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 
+#include <cerrno>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace ry::files {
 namespace {
 
-Failure cannot(const char* verb, const QString& path, const QString& reason)
+constexpr mode_t everyoneReads = 0644;
+
+/// The line of the error dialog that says why a file could not be written, in words a user can act on.
+QString reasonKey(int error)
 {
-    return {QStringLiteral("Cannot %1 %2: %3").arg(verb, path, reason)};
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("REASON_STORAGE_FULL");
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("REASON_STORAGE_NOT_WRITABLE");
+    case EISDIR:
+        return QStringLiteral("REASON_FOLDER_IN_THE_WAY");
+    default:
+        return {};
+    }
 }
 
-fs::path native(const QString& path)
+Failure cannot(const char* verb, const QString& path, int error)
 {
-    return QFile::encodeName(path).toStdString();
+    return {QStringLiteral("Cannot %1 %2: %3").arg(verb, path, qt_error_string(error)), reasonKey(error)};
+}
+
+Failure noRegularFile(const QString& path)
+{
+    return {QStringLiteral("Cannot read %1: It is no regular file").arg(path)};
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
 }
 
 /// A failure here shows in the write that follows, with the better message.
@@ -28,24 +58,43 @@ void createFolderOf(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-/// A `QFileDevice` takes a short write, which is how a disk runs full, for success and would put the torso in place.
-template<class File>
-class StrictWrites : public File {
+/// Writes straight into a descriptor and keeps the system's reason for the first failure. A short write, which is
+/// how a disk runs full, is asked for its rest, so that it either completes or fails.
+class DescriptorWriter : public QIODevice {
 public:
-    using File::File;
+    explicit DescriptorWriter(int descriptor)
+        : _descriptor(descriptor)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    /// The `errno` of the first failed write, or 0.
+    int failure() const { return _failure; }
 
 protected:
+    qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+
     qint64 writeData(const char* data, qint64 size) override
     {
-        // Asking for the rest either completes the write or fails in a way that the base remembers.
+        if (_failure != 0)
+            return -1;
         for (qint64 done = 0; done < size;) {
-            const qint64 written = File::writeData(data + done, size - done);
-            if (written < 0)
-                return written;
+            const ssize_t written = ::write(_descriptor, data + done, size_t(size - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written < 0) {
+                _failure = errno;
+                setErrorString(qt_error_string(_failure));
+                return -1;
+            }
             done += written;
         }
         return size;
     }
+
+private:
+    int _descriptor;
+    int _failure = 0;
 };
 
 /// The place that the path leads to, or nothing when that cannot be told.
@@ -53,7 +102,7 @@ fs::path followLinks(const QString& path)
 {
     std::error_code error;
     fs::path place;
-    for (const fs::path& step : fs::absolute(native(path), error)) {
+    for (const fs::path& step : fs::absolute(native(path).toStdString(), error)) {
         // A link that leads nowhere fails here, as it should: writing through it would create its target.
         place = (place / step).lexically_normal();
         if (fs::is_symlink(place, error))
@@ -64,22 +113,13 @@ fs::path followLinks(const QString& path)
     return place;
 }
 
-/// What `QSaveFile` does but for waiting for the disk, which it always does.
-Status handOver(const QString& path, const QByteArray& content)
+/// A new file keeps the permissions of the one that it replaces; a link lends none, since its target stays as it is.
+mode_t permissionsFor(const QByteArray& path)
 {
-    createFolderOf(path);
-    StrictWrites<QTemporaryFile> file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return cannot("write", path, file.errorString());
-    constexpr auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    file.setPermissions(QFile::exists(path) ? QFile::permissions(path) : everyoneReads);
-    file.write(content);
-    if (!file.flush() || file.error() != QFile::NoError)
-        return cannot("write", path, file.errorString());
-    file.close();
-    const Status moved = move(file.fileName(), path);
-    file.setAutoRemove(!moved);
-    return moved;
+    struct stat status {};
+    if (::lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 07777;
+    return everyoneReads;
 }
 
 } // namespace
@@ -87,46 +127,85 @@ Status handOver(const QString& path, const QByteArray& content)
 Result<QByteArray> read(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannot("read", path, file.errorString());
-    QByteArray content = file.readAll();
+    // What the application carries in its resources is what it was built with.
+    if (!path.startsWith(u':')) {
+        // A named pipe would wait for a writer and a device might never end, so neither is opened for reading.
+        const QByteArray name = native(path);
+        struct stat status {};
+        if (::stat(name.constData(), &status) != 0)
+            return cannot("read", path, errno);
+        if (!S_ISREG(status.st_mode))
+            return noRegularFile(path);
+        // Without waiting, in case the file has been swapped for a pipe since it was looked at.
+        const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0)
+            return cannot("read", path, errno);
+        if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(descriptor);
+            return noRegularFile(path);
+        }
+        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    } else {
+        file.open(QIODevice::ReadOnly);
+    }
+    QByteArray content = file.isOpen() ? file.readAll() : QByteArray();
     if (file.error() != QFile::NoError)
-        return cannot("read", path, file.errorString());
+        return Failure{QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())};
     return content;
 }
 
 Status replace(const QString& path, const QByteArray& content, Durability durability)
 {
-    if (durability == Durability::System)
-        return handOver(path, content);
-    return replace(path, [&content](QIODevice& file) -> Status {
-        file.write(content);
-        return {};
-    });
+    return replace(
+        path,
+        [&content](QIODevice& file) -> Status {
+            file.write(content);
+            return {};
+        },
+        durability);
 }
 
-Status replace(const QString& path, const std::function<Status(QIODevice&)>& write)
+Status replace(const QString& path, const std::function<Status(QIODevice&)>& write, Durability durability)
 {
     createFolderOf(path);
-    StrictWrites<QSaveFile> file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannot("write", path, file.errorString());
+    const QByteArray target = native(path);
+    // Beside the target, so that the rename stays on one file system. A rename replaces a link itself and never
+    // writes its target.
+    QByteArray stage = target + ".XXXXXX";
+    const int descriptor = ::mkostemp(stage.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return cannot("write", path, errno);
+    bool isOpen = true;
+    auto abandon = qScopeGuard([&] {
+        if (isOpen)
+            ::close(descriptor);
+        ::unlink(stage.constData());
+    });
+
+    if (::fchmod(descriptor, permissionsFor(target)) != 0)
+        return cannot("write", path, errno);
+    DescriptorWriter file(descriptor);
     if (Status written = write(file); !written)
         return written;
-
-    // `commit` knows of every failed write but that of the last buffered bytes, hence the flush.
-    if (!file.flush() || !file.commit())
-        return cannot("write", path, file.errorString());
+    if (file.failure() != 0)
+        return cannot("write", path, file.failure());
+    if (durability == Durability::Disk && ::fsync(descriptor) != 0)
+        return cannot("write", path, errno);
+    isOpen = false;
+    // Some file systems report a failed write only here.
+    if (::close(descriptor) != 0)
+        return cannot("write", path, errno);
+    if (::rename(stage.constData(), target.constData()) != 0)
+        return cannot("write", path, errno);
+    abandon.dismiss();
     return {};
 }
 
 Status move(const QString& from, const QString& to)
 {
     createFolderOf(to);
-    std::error_code error;
-    fs::rename(native(from), native(to), error);
-    if (error)
-        return cannot("move", from, QString::fromStdString(error.message()));
+    if (::rename(native(from).constData(), native(to).constData()) != 0)
+        return cannot("move", from, errno);
     return {};
 }
 

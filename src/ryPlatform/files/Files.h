@@ -11,6 +11,8 @@ class QIODevice;
 /// Files by native path. Every function is safe on any thread.
 namespace ry::files {
 
+/// The whole content of a regular file, or of the one that a link leads to. Anything else, such as a named pipe or a
+/// device, is refused at once, without waiting for it.
 Result<QByteArray> read(const QString& path);
 
 /// How far a replacement has gone when it returns.
@@ -23,12 +25,18 @@ enum class Durability {
 };
 
 /// Replaces the file, or creates it and its folders. Whenever the program dies, the file holds either all of the old
-/// content or all of the new; after a failure it holds the old.
+/// content or all of the new; after a failure it holds the old. A symbolic link at the path is replaced by the file,
+/// and what it led to stays untouched.
+///
+/// A failure's remedy, when the system's reason is one that the user can act on, is a translation key such as
+/// "REASON_STORAGE_FULL", "REASON_STORAGE_NOT_WRITABLE" or "REASON_FOLDER_IN_THE_WAY".
 Status replace(const QString& path, const QByteArray& content, Durability durability = Durability::Disk);
 /// The same for content that is streamed. A failure that `write` returns abandons the new content.
-Status replace(const QString& path, const std::function<Status(QIODevice&)>& write);
+Status replace(const QString& path, const std::function<Status(QIODevice&)>& write,
+               Durability durability = Durability::Disk);
 
-/// Renames a file or folder in one step, over a file that is in the way, and creates missing folders.
+/// Renames a file or folder in one step, over a file that is in the way, and creates missing folders. Its failures
+/// have the remedies of `replace`.
 Status move(const QString& from, const QString& to);
 
 /// The path that a name from outside (a server, an archive, the data layer) stands for below the folder. It refuses a
