@@ -251,11 +251,13 @@ TEST_F(Module, TheLanguageIsRecordedAndTheScaleReachesWhatIsOnScreen)
     EXPECT_DOUBLE_EQ(label->fontSize(), 36);
 }
 
-TEST_F(Module, AFailedAutoSaveIsShownOnce)
+TEST_F(Module, FailedSavesOfOneFileAreShownOnceWithTheirCause)
 {
-    ASSERT_TRUE(files::replace(storage::path("blocker"), "a file, not a folder"));
-    EXPECT_FALSE(shell.data.setDataSave("storage:/blocker/process.xml"));
-    add(XML("a"));
-    ASSERT_EQ(shell.errors().size(), 1);
-    EXPECT_TRUE(shell.errors().first().startsWith("ERROR_SAVING_DATA "));
+    // As a module saves after each answer.
+    ASSERT_TRUE(QDir().mkpath(storage::path("process.xml")));
+    for (const char* answer : {"a", "b"}) {
+        EXPECT_FALSE(shell.data.setDataSave("storage:/process.xml"));
+        add(XML(answer));
+    }
+    EXPECT_EQ(shell.errors(), QStringList{"ERROR_SAVING_DATA\nREASON_FOLDER_IN_THE_WAY"});
 }

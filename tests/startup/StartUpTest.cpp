@@ -342,6 +342,13 @@ TEST_F(StartUpTest, aFullDiskIsCalledSoWhetherItHitsAResourceOrTheCacheAndTheSto
     }
 }
 
+TEST_F(StartUpTest, aFolderWhereTheCacheBelongsIsCalledSo)
+{
+    ASSERT_TRUE(QDir().mkpath(storage::path("appStructure.xml/inside")));
+    EXPECT_EQ(Launch(site.domain()).errors(),
+              QStringList{"ERROR_SAVING_FILE appStructure.xml\nREASON_FOLDER_IN_THE_WAY"});
+}
+
 TEST_F(StartUpTest, aCacheThatIsBrokenOrNamesNoServerDoesNotStopTheStart)
 {
     const TraceLog traces;

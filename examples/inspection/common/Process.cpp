@@ -64,11 +64,12 @@ void resume(IDataController& data, IUIController& ui)
 
 bool save(IDataController& data, IUIController& ui)
 {
-    const bool isOpen = bool(data.dataLayer().child(nodeName).child("folder"));
-    const Status saved = isOpen ? data.setDataSave(file()) : Failure{file()};
-    if (!saved)
-        ui.showError("ERROR_SAVING_DATA " + saved.error());
-    return bool(saved);
+    if (!data.dataLayer().child(nodeName).child("folder")) {
+        ui.showError("ERROR_SAVING_DATA " + file());
+        return false;
+    }
+    // The data controller tells the user why, once for all the answers that fail alike.
+    return bool(data.setDataSave(file()));
 }
 
 } // namespace inspection::process

@@ -49,6 +49,8 @@
     <message><source>REASON_CONNECTION_BROKEN</source><translation>Die Verbindung ist abgebrochen.</translation></message>
     <message><source>REASON_SERVER_REFUSED</source><translation>Der Server konnte sie nicht liefern.</translation></message>
     <message><source>REASON_STORAGE_FULL</source><translation>Der Speicher dieses Geräts ist voll.</translation></message>
+    <message><source>REASON_STORAGE_NOT_WRITABLE</source><translation>In den Speicher dieses Geräts kann nicht geschrieben werden.</translation></message>
+    <message><source>REASON_FOLDER_IN_THE_WAY</source><translation>Wo die Datei hingehört, steht ein Ordner.</translation></message>
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>Dem Zertifikat des Servers wird nicht vertraut.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>Das Paket ist nicht für diese App signiert.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>Die Datei ist beschädigt oder von falscher Art.</translation></message>
@@ -68,7 +70,7 @@
     <message><source>ERROR_IMAGE_SIZE</source><translation>Das Bild ist zu groß zum Speichern, oder das Formular gibt ihm keine gültige Größe.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>
-    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Ihre letzten Eingaben konnten nicht gespeichert werden, darum bleibt die App geöffnet. Schaffen Sie Platz im Speicher und beenden Sie erneut, oder beenden Sie erneut, um sie zu verwerfen.</translation></message>
+    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Ihre letzten Eingaben konnten nicht gespeichert werden, darum bleibt die App geöffnet. Beenden Sie erneut, sobald die Ursache behoben ist, oder beenden Sie jetzt erneut, um sie zu verwerfen.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>Tragen Sie es in der Kategorie modules der Struktur ein, damit es ankommt als</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Sein Paket registriert nicht:</translation></message>
@@ -78,6 +80,8 @@
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Mit dem Server verbinden</translation></message>
     <message><source>SERVER_DOMAIN</source><translation>Domain des Servers</translation></message>
+    <message><source>ALREADY_OPEN_LABEL</source><translation>Bereits geöffnet</translation></message>
+    <message><source>ALREADY_OPEN_MESSAGE</source><translation>Die App ist auf diesem Gerät bereits geöffnet. Bitte arbeiten Sie in ihrem Fenster weiter.</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>Die Aktualisierung konnte nicht abgeschlossen werden. Möchten Sie mit der auf diesem Gerät gespeicherten Version arbeiten?</translation></message>

@@ -49,6 +49,8 @@
     <message><source>REASON_CONNECTION_BROKEN</source><translation>The connection broke off.</translation></message>
     <message><source>REASON_SERVER_REFUSED</source><translation>The server could not provide it.</translation></message>
     <message><source>REASON_STORAGE_FULL</source><translation>The storage of this device is full.</translation></message>
+    <message><source>REASON_STORAGE_NOT_WRITABLE</source><translation>The storage of this device cannot be written to.</translation></message>
+    <message><source>REASON_FOLDER_IN_THE_WAY</source><translation>A folder stands where the file belongs.</translation></message>
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>The server's certificate is not trusted.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>The package is not signed for this app.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>The file is damaged or of the wrong kind.</translation></message>
@@ -68,7 +70,7 @@
     <message><source>ERROR_IMAGE_SIZE</source><translation>The picture is too large to be saved, or the form gives it no valid size.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>
-    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Your latest entries could not be saved, so the app is still open. Make room in the storage and quit again, or quit again to leave without them.</translation></message>
+    <message><source>ERROR_SAVING_DATA_AT_QUIT</source><translation>Your latest entries could not be saved, so the app is still open. Quit again once the cause is mended, or quit again now to leave without them.</translation></message>
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>List it in the category modules of the structure, so that it arrives as</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Its package does not register:</translation></message>
@@ -78,6 +80,8 @@
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Connect to the server</translation></message>
     <message><source>SERVER_DOMAIN</source><translation>Server domain</translation></message>
+    <message><source>ALREADY_OPEN_LABEL</source><translation>Already open</translation></message>
+    <message><source>ALREADY_OPEN_MESSAGE</source><translation>The app is already open on this device. Please carry on in its window.</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>The update could not be completed. Do you want to work with the version stored on this device?</translation></message>

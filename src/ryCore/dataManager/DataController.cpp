@@ -88,9 +88,10 @@ Status DataController::saveFile(const QString& path, const QByteArray& bytes)
 
 Status DataController::setDataSave(const QString& path)
 {
-    _savePath = path;
-    _failureAnnounced = false;
-    return writeProcessFile();
+    // Another file is another story, and its first failure is news.
+    if (path != std::exchange(_savePath, path))
+        _failureAnnounced = false;
+    return autoSave();
 }
 
 Status DataController::closeCurrentProcess(const QString& path)
@@ -126,7 +127,7 @@ void DataController::xmlNotification(const XMLChange& change)
         return;
     _hasUnsavedValues = true;
     if (!onlyReplacesValue(change))
-        autoSave();
+        static_cast<void>(autoSave());
 }
 
 Status DataController::writeProcessFile(files::Durability durability)
@@ -142,12 +143,20 @@ Status DataController::writeProcessFile(files::Durability durability)
     return saved;
 }
 
-void DataController::autoSave()
+Status DataController::autoSave()
 {
-    const Status saved = writeProcessFile();
+    Status saved = writeProcessFile();
     const bool wasAnnounced = std::exchange(_failureAnnounced, !saved);
     if (!saved && !wasAnnounced)
-        dispatchEvent(ErrorEvent(saved.error()));
+        announce(saved.failure());
+    return saved;
+}
+
+void DataController::announce(const Failure& failure, int code)
+{
+    ErrorEvent error(failure.text, code);
+    error.remedy = failure.remedy;
+    dispatchEvent(error);
 }
 
 bool DataController::hasUnsavedValues() const
@@ -160,7 +169,7 @@ bool DataController::hasUnsavedValues() const
 void DataController::saveUnsavedValues()
 {
     if (hasUnsavedValues())
-        autoSave();
+        static_cast<void>(autoSave());
 }
 
 void DataController::saveBeforeQuitting(Event& quitting)
@@ -173,7 +182,7 @@ void DataController::saveBeforeQuitting(Event& quitting)
     if (saved || std::exchange(_quitHeld, true) || !hasEventListener(ErrorEvent::ERROR))
         return;
     quitting.preventDefault();
-    dispatchEvent(ErrorEvent(saved.error(), quitWouldLoseValues));
+    announce(saved.failure(), quitWouldLoseValues);
 }
 
 void DataController::saveAtExit()

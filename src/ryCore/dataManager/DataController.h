@@ -11,9 +11,10 @@ namespace ry {
 /// returns, and never leaves a torn file. Values that no save has written yet are saved when the application leaves
 /// the foreground and when it quits.
 ///
-/// A failed save is an `ErrorEvent`, once for each run of failures. When the last values cannot be saved as the
-/// application is asked to quit, the error has the code `quitWouldLoseValues`, and the application stays, once: asked
-/// again, it quits without them. Nobody to tell, it quits at once and leaves a trace.
+/// A failed save, that of `setDataSave` included, is an `ErrorEvent` with the failure's text and remedy, once for each
+/// run of failures of one process file; so a caller need not show the failure that it gets back. When the last values
+/// cannot be saved as the application is asked to quit, the error has the code `quitWouldLoseValues`, and the
+/// application stays, once: asked again, it quits without them. Nobody to tell, it quits at once and leaves a trace.
 class DataController : public IDataController, private XMLListener {
 public:
     static constexpr int quitWouldLoseValues = 1;
@@ -42,7 +43,8 @@ private:
     void xmlNotification(const XMLChange& change) override;
 
     Status writeProcessFile(files::Durability durability = files::Durability::Disk);
-    void autoSave();
+    Status autoSave();
+    void announce(const Failure& failure, int code = 0);
     bool hasUnsavedValues() const;
     void saveUnsavedValues();
     void saveBeforeQuitting(Event& quitting);

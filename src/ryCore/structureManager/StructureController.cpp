@@ -26,9 +26,10 @@ StructureController::StructureController(DataController& dataController, UIContr
     uiController.init(this);
     dataController.addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         const QString key = error.code == DataController::quitWouldLoseValues
-                              ? QStringLiteral("ERROR_SAVING_DATA_AT_QUIT ")
-                              : QStringLiteral("ERROR_SAVING_DATA ");
-        _uiController.showError(key + error.text);
+                              ? QStringLiteral("ERROR_SAVING_DATA_AT_QUIT")
+                              : QStringLiteral("ERROR_SAVING_DATA");
+        // The dialog translates word by word, so the cause has a line of its own.
+        _uiController.showError(key + u'\n' + Failure{error.text, error.remedy}.reason());
     });
     start(std::move(startUp), XML("resources", {XML("domain", domain)}).with("viewParentIndex", "0"));
 }

@@ -174,7 +174,7 @@ void ResourceManagerController::downloadReady(const Status& downloaded)
     const Status cached = dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8());
     if (!cached) {
         trace("The structure cannot be kept: " + cached.error());
-        return failUpdate(failure("ERROR_SAVING_FILE " + QString(AppStructure::fileName), DownloadCause::StorageFull));
+        return failUpdate("ERROR_SAVING_FILE " + QString(AppStructure::fileName) + u'\n' + cached.failure().reason());
     }
     initView(online, /*offline=*/false);
 }
