@@ -2,13 +2,25 @@
 
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 
+#include <QRegularExpression>
+
 namespace ry {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 bool canBeRetried(const ServerRequest* request)
 {
     return request && !request->isDestroyed();
+}
+
+/// Lets a line that is too long break a qualified name such as "ryModules.Windows::WindowsController" after its "::"
+/// or ".", and not inside a word.
+QString breakableNames(QString line)
+{
+    static const QRegularExpression joint(R"((::|\.)(?=\p{L}))");
+    return line.replace(joint, u"\\1\u200B"_s);
 }
 
 } // namespace
@@ -59,7 +71,7 @@ void RyPopUpError::showErrors()
     // Translation goes by words between spaces, so it would take the end of one line and the start of the next for one.
     QStringList lines = _messages.join(u'\n').split(u'\n');
     for (QString& line : lines)
-        line = _translator.display(line, true, true);
+        line = breakableNames(_translator.display(line, true, true));
     message->setText(lines.join(u'\n'));
     if (buttonClose)
         buttonClose->setShown(std::ranges::any_of(_requests, canBeRetried));

@@ -238,7 +238,8 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
                     "ERROR_LOADING_MODULE corrupt",
                     "ERROR_LOADING_MODULE foreign / PACKAGE_NOT_SIGNED_FOR publisher.pem",
                     "ERROR_LOADING_MODULE classless / MODULE_WITHOUT_CLASSES ryModules.Classless::ClasslessView "
-                    "ryModules.Classless::ClasslessController",
+                    "ryModules.Classless::ClasslessController\n"
+                    "MODULE_REGISTERS ryModules.Form::FormView ryModules.Form::FormController",
                     "ERROR_LOADING_MODULE entryless / PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h",
                     "ERROR_MODULE_DEFINED_TWICE good"));
     // The trace says the same at length.
@@ -248,7 +249,12 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
                                   QStringLiteral("include ryPlatform/classes/PackageEntry.h")})
         EXPECT_TRUE(traces.contains(remedy)) << remedy.toStdString();
     for (const QString& id : broken) {
-        EXPECT_FALSE(shell.structure.getModuleView(id.toLower())->loadingIndicator()->visible());
+        const RyModuleView* placeholder = shell.structure.getModuleView(id.toLower());
+        EXPECT_FALSE(placeholder->loadingIndicator()->visible());
+        // After the dialog, the region says which module it lacks.
+        const auto* notice = dynamic_cast<const RyLabel*>(placeholder->findElement("loadFailure"));
+        ASSERT_TRUE(notice && notice->visible()) << id.toStdString();
+        EXPECT_EQ(notice->rootText(), "ERROR_LOADING_MODULE " + id.toLower());
         EXPECT_EQ(shell.data.dataLayer().child(id.toLower()).child("moduleFlags").child("valid").text(), "false");
     }
     EXPECT_FALSE(ClassRegistry::instance().contains(RyModule::viewClassName("Foreign")));

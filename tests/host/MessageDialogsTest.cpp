@@ -8,6 +8,7 @@
 
 using namespace ry;
 using namespace ry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,6 +66,18 @@ TEST(RyPopUpError, ListsErrorsEachTranslatedOnItsOwnUntilTheyAreDismissed)
     shell.ui.closeAllPopUps();
     shell.ui.showError("later");
     EXPECT_EQ(shell.errors(), (QStringList{"again", "later"}));
+}
+
+TEST(RyPopUpError, BreaksALongClassNameAtItsJointsOnAPhone)
+{
+    Shell shell({480, 800});
+    shell.ui.showError("MODULE_WITHOUT_CLASSES ryModules.Windows::WindowsView ryModules.Windows::WindowsController");
+    const QStringList lines = shell.front<RyPopUpError>()->message->displayedLines().replaceInStrings(u"\u200B"_s, "");
+    ASSERT_GT(lines.size(), 2);
+    for (const QString word : {"WindowsView", "WindowsController"}) {
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(word); }))
+            << lines.join(" / ").toStdString();
+    }
 }
 
 TEST(RyPopUpError, RetriesEachRequestThatStillHasAnOwnerOnceAndInOrder)

@@ -280,7 +280,8 @@ TEST_F(StartUpTest, aPackageThatIsCutOrSignedForAnotherKeyKeepsTheWorkingOneAndT
     const QByteArray foreign = *files::read(QELVO_FOREIGN_MODULE);
     const std::pair<QByteArray, ResourceSite::Fault> packages[]{{foreign, ResourceSite::Fault::None},
                                                                 {foreign, ResourceSite::Fault::CutWithoutLength}};
-    const char* causes[]{"REASON_PACKAGE_UNSIGNED", "REASON_CONNECTION_BROKEN"};
+    const char* causes[]{"REASON_PACKAGE_UNSIGNED\nPACKAGE_NOT_SIGNED_FOR publisher.pem\nPACKAGE_SIGN_FOR_KEY",
+                         "REASON_CONNECTION_BROKEN"};
     for (int i = 0; i < 2; ++i) {
         site.publish("appStructure.xml", update);
         site.publish("modules/Qelvo_Module_Blank_v2.qpkg", packages[i].first, packages[i].second);

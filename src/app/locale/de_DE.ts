@@ -74,7 +74,10 @@
     <message><source>MODULE_NOT_DEFINED</source><translation>Dieses Modul ist nicht definiert:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>Tragen Sie es in der Kategorie modules der Struktur ein, damit es ankommt als</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Sein Paket registriert nicht:</translation></message>
+    <message><source>MODULE_REGISTERS</source><translation>Es registriert stattdessen:</translation></message>
+    <message><source>NO_MODULE</source><translation>kein Modul</translation></message>
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Seine Signatur passt nicht zum Schlüssel</translation></message>
+    <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Mit der privaten Hälfte dieses Schlüssels signieren, oder in QELVO_PUBLISHER_KEY die öffentliche Hälfte des Schlüssels nennen, mit dem es signiert ist.</translation></message>
     <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Seine Bibliothek exportiert kein qelvoRegisterClasses; es fehlt #include</translation></message>
 
     <!-- Start-up -->

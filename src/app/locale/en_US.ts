@@ -74,7 +74,10 @@
     <message><source>MODULE_NOT_DEFINED</source><translation>This module is not defined:</translation></message>
     <message><source>MODULE_PACKAGE_MISSING</source><translation>List it in the category modules of the structure, so that it arrives as</translation></message>
     <message><source>MODULE_WITHOUT_CLASSES</source><translation>Its package does not register:</translation></message>
+    <message><source>MODULE_REGISTERS</source><translation>It registers instead:</translation></message>
+    <message><source>NO_MODULE</source><translation>no module</translation></message>
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Its signature does not match the key</translation></message>
+    <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Sign it with the private half of that key, or name the public half of its signer's key in QELVO_PUBLISHER_KEY.</translation></message>
     <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Its library exports no qelvoRegisterClasses; it lacks #include</translation></message>
 
     <!-- Start-up -->

@@ -32,7 +32,7 @@ void Library::load()
 
 void Library::packageLoaded(const Status& outcome)
 {
-    _loader.reset();
+    _registered = std::exchange(_loader, nullptr)->registered();
     if (outcome)
         readThemeEntries();
     dispatchOutcome(*this, outcome);

@@ -22,6 +22,8 @@ public:
     void load();
 
     const QString& path() const { return _path; }
+    /// The names under which the package added its entries; none for the application itself.
+    const QStringList& registered() const { return _registered; }
     /// Where the library's classes are found; null until it is loaded.
     const ClassRegistry* applicationDomain() const { return _applicationDomain; }
 
@@ -46,6 +48,7 @@ private:
     Table readTable(const QByteArray& xmlFile) const;
 
     QString _path;
+    QStringList _registered;
     Theme _theme;
     const ClassRegistry* _applicationDomain = nullptr;
     std::unique_ptr<PackageLoader> _loader;

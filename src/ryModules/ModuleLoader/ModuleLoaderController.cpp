@@ -3,6 +3,7 @@
 #include "ryClasses/RyModule.h"
 #include "ryClasses/RyModuleViewContainer.h"
 #include "ryCommonLibrary/tools/RegExpWatcher.h"
+#include "ryComponents/text/RyLabel.h"
 #include "ryCore/structureManager/StructureController.h"
 #include "ryCore/uiManager/Library.h"
 #include "ryCore/uiManager/UIController.h"
@@ -13,6 +14,7 @@
 #include "ryPlatform/files/Storage.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace ry {
 
@@ -35,19 +37,23 @@ Failure missingPackage(const QString& path, const QString& moduleID)
             QStringLiteral("MODULE_PACKAGE_MISSING ") + packagePrefix + moduleID + package::suffix};
 }
 
-/// Names what the package should have registered and did not.
-Failure missingClasses(const ClassRegistry& classes, const QString& moduleID)
+/// Names what the package should have registered and did not, and the modules that it does register.
+Failure missingClasses(const Library& library, const QString& moduleID)
 {
+    const ClassRegistry& classes = *library.applicationDomain();
     QStringList missing;
     if (const QString view = RyModule::viewClassName(moduleID); !classes.find<RyModuleView>(view))
         missing << view;
     if (const QString controller = RyModule::controllerClassName(moduleID);
         !classes.find<RyModuleController>(controller))
         missing << controller;
-    return {QStringLiteral("The package does not register %1: its qelvoRegisterClasses calls "
-                           "RyModule::registerClasses<%2View, %2Controller>(registry, \"%2\")")
-                .arg(missing.join(QStringLiteral(" or ")), moduleID),
-            QStringLiteral("MODULE_WITHOUT_CLASSES ") + missing.join(u' ')};
+    const QStringList modules = library.registered().filter(QRegularExpression(R"(^ryModules\..*::)"));
+    const QString registered = modules.isEmpty() ? QStringLiteral("no module") : modules.join(u' ');
+    return {QStringLiteral("The package does not register %1, but %2: its qelvoRegisterClasses must call "
+                           "RyModule::registerClasses<%3View, %3Controller>(registry, \"%3\")")
+                .arg(missing.join(QStringLiteral(" or ")), registered, moduleID),
+            QStringLiteral("MODULE_WITHOUT_CLASSES %1\nMODULE_REGISTERS %2")
+                .arg(missing.join(u' '), modules.isEmpty() ? QStringLiteral("NO_MODULE") : modules.join(u' '))};
 }
 
 } // namespace
@@ -101,7 +107,7 @@ void ModuleLoaderController::createModule(const Library& library)
                                          classes.find<RyModuleController>(RyModule::controllerClassName(moduleID())));
     if (!_module->moduleController()) {
         _module.reset();
-        fail(missingClasses(classes, moduleID()));
+        fail(missingClasses(library, moduleID()));
         return;
     }
     _module->moduleController()->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::swapIn);
@@ -128,7 +134,12 @@ void ModuleLoaderController::fail(const Failure& reason)
     const QString moduleName = name();
     trace(QStringLiteral("The module \"%1\" cannot be loaded: %2").arg(moduleName, reason.text));
     setLoading(false);
-    _ui->showError(QStringLiteral("ERROR_LOADING_MODULE ") + moduleName);
+    const QString notice = QStringLiteral("ERROR_LOADING_MODULE ") + moduleName;
+    // Once the dialog is dismissed, the region tells which module it lacks, and does not stand blank.
+    view()->applyTheme(*view()->add<RyLabel>("loadFailure", With::left(20), With::right(20), With::centered,
+                                             Style::textAlign(TextAlign::Center), Style::translation(true),
+                                             With::text(notice)));
+    _ui->showError(notice);
     if (!reason.remedy.isEmpty())
         _ui->showError(reason.remedy);
 }

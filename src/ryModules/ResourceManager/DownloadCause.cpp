@@ -1,6 +1,7 @@
 #include "ryModules/ResourceManager/DownloadCause.h"
 
 #include "ryCommonLibrary/tools/server/RyURLLoader.h"
+#include "ryPlatform/classes/Package.h"
 #include "ryPlatform/events/ErrorEvent.h"
 
 namespace ry {
@@ -41,6 +42,13 @@ QString causeKey(DownloadCause cause)
         return "REASON_FILE_DAMAGED";
     }
     return {};
+}
+
+QString causeLines(DownloadCause cause)
+{
+    if (cause == DownloadCause::PackageUnsigned)
+        return causeKey(cause) + u'\n' + package::keyRemedy() + QStringLiteral("\nPACKAGE_SIGN_FOR_KEY");
+    return causeKey(cause);
 }
 
 } // namespace ry

@@ -22,5 +22,7 @@ DownloadCause causeOf(const ErrorEvent& error);
 
 /// The translation key that says it in words.
 QString causeKey(DownloadCause cause);
+/// The lines of the error dialog that say it, and how to mend it where the remedy is the publisher's.
+QString causeLines(DownloadCause cause);
 
 } // namespace ry

@@ -30,7 +30,7 @@ constexpr QLatin1String updateFailed("USERMESSAGE_UPDATE_FAILED_MESSAGE");
 /// The dialog translates a line word by word, so the key stands alone and the cause has a line of its own.
 QString failure(const QString& what, DownloadCause cause)
 {
-    return what + u'\n' + causeKey(cause);
+    return what + u'\n' + causeLines(cause);
 }
 constexpr int mainRegion = 0;
 

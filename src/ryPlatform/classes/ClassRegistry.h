@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <any>
 
@@ -35,6 +36,7 @@ public:
     void addValue(const QString& name, Value value)
     {
         _entries.insert(name, std::move(value));
+        _registrations.append(name);
     }
 
     /// Null when the name is unknown or stands for something other than a `Value`. Valid until the next entry is added.
@@ -46,9 +48,13 @@ public:
     }
 
     bool contains(const QString& name) const { return _entries.contains(name); }
+    /// The name of each entry as it was added, an entry that replaced another included; the part after a former size
+    /// is what has been added since.
+    const QStringList& registrations() const { return _registrations; }
 
 private:
     QHash<QString, std::any> _entries;
+    QStringList _registrations;
 };
 
 } // namespace ry

@@ -62,6 +62,11 @@ Result<EntryPoint> link(const QByteArray& library)
 
 } // namespace
 
+QString keyRemedy()
+{
+    return "PACKAGE_NOT_SIGNED_FOR " + QFileInfo(settings::publisherKey()).fileName();
+}
+
 Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature)
 {
     const Result<QByteArray> pem = files::read(settings::publisherKey());
@@ -83,7 +88,7 @@ Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& sign
                                       "package with the private half of that key, or name the public half of its "
                                       "signer's key in QELVO_PUBLISHER_KEY")
                            .arg(settings::publisherKey()),
-                       "PACKAGE_NOT_SIGNED_FOR " + QFileInfo(settings::publisherKey()).fileName()};
+                       keyRemedy()};
     }
     return VerifiedLibrary(library, signature);
 }

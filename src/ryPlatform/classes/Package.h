@@ -37,6 +37,8 @@ private:
 
 /// Checks the signature of the library against the publisher's key. Safe on any thread.
 Result<VerifiedLibrary> verify(const QByteArray& library, const QByteArray& signature);
+/// The line of the error dialog that names the key which a refused package must be signed for.
+QString keyRemedy();
 
 /// What a package file holds, unchecked.
 struct Contents {

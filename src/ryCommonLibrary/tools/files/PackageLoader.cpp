@@ -1,6 +1,7 @@
 #include "ryCommonLibrary/tools/files/PackageLoader.h"
 
 #include "ryPlatform/Trace.h"
+#include "ryPlatform/classes/ClassRegistry.h"
 #include "ryPlatform/classes/Package.h"
 #include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/Outcome.h"
@@ -37,7 +38,12 @@ void PackageLoader::load()
         if (!failure)
             return finish(failure);
         const Result<package::VerifiedLibrary> verified = _verified.result();
-        finish(verified ? package::loadLibrary(*verified) : verified.failure());
+        if (!verified)
+            return finish(verified.failure());
+        const qsizetype known = ClassRegistry::instance().registrations().size();
+        const Status loaded = package::loadLibrary(*verified);
+        _registered = ClassRegistry::instance().registrations().mid(known);
+        finish(loaded);
     });
 }
 

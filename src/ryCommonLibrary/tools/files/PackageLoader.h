@@ -18,11 +18,14 @@ public:
 
     /// `complete` or `ErrorEvent::ERROR` follows from the event loop. A failure is traced as well.
     void load();
+    /// The names under which the package added its entries, once it is loaded.
+    const QStringList& registered() const { return _registered; }
 
 private:
     void finish(Status loaded);
 
     QString _path;
+    QStringList _registered;
     QFuture<Result<package::VerifiedLibrary>> _verified;
 };
 
