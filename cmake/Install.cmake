@@ -9,7 +9,7 @@ set(config ${CMAKE_INSTALL_LIBDIR}/cmake/Qelvo)
 set_target_properties(qelvo PROPERTIES INSTALL_RPATH $ORIGIN/../${CMAKE_INSTALL_LIBDIR})
 install(TARGETS qelvo)
 install(TARGETS Qelvo EXPORT QelvoTargets INCLUDES DESTINATION ${headers})
-install(TARGETS QelvoCamera DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(TARGETS QelvoCamera QelvoWebEngine DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY src/ DESTINATION ${headers} FILES_MATCHING PATTERN *.h)
 
 write_basic_package_version_file(QelvoConfigVersion.cmake COMPATIBILITY SameMinorVersion)

@@ -25,6 +25,7 @@ protected:
     {
         server.serve("/first", {.body = firstPage, .contentType = "text/html"});
         server.serve("/second", {.body = secondPage, .contentType = "text/html"});
+        view->addEventListener(ErrorEvent::ERROR, view, [this](const ErrorEvent& error) { failure = error.text; });
     }
 
     /// The event that ends the next load.
@@ -47,6 +48,7 @@ protected:
     RyWebView* view = ui.add<RyWebView>(
         With::x(40), With::y(20), [](RyWebView& made) { made.navigationSupport = made.addKeyHandlerToStage = true; });
     EventLog ends{*view, Event::COMPLETE, ErrorEvent::ERROR};
+    QString failure;
     const Spot leftHalf{view, {230, 310}};
     const Spot rightHalf{view, {250, 310}};
 };
@@ -149,6 +151,47 @@ TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
     view->addEventListener(ErrorEvent::ERROR, view, [this] { delete view; });
     view->load();
     EXPECT_EQ(outcome(), "error");
+}
+
+TEST_F(WebPage, TrustsTheRootsThatEveryConnectionTrustsAndNoOther)
+{
+    LoopbackServer trusted(LoopbackServer::Tls::Trusted);
+    trusted.serve("/first", {.body = firstPage, .contentType = "text/html"});
+    trusted.serve("/moved", {.status = 302, .location = trusted.url("/first")});
+    view->load(trusted.url("/moved"));
+    ASSERT_EQ(outcome(), "complete");
+    EXPECT_TRUE(comesToShow(rightHalf, blue));
+
+    LoopbackServer untrusted(LoopbackServer::Tls::Untrusted);
+    untrusted.serve("/first", {.body = firstPage, .contentType = "text/html"});
+    view->load(untrusted.url("/first"));
+    EXPECT_EQ(outcome(), "error");
+    EXPECT_EQ(failure, "net::ERR_CERT_AUTHORITY_INVALID");
+}
+
+TEST_F(WebPage, ALoadThatWouldShowNoWebPageEndsInAnErrorThatSaysWhy)
+{
+    LoopbackServer secure(LoopbackServer::Tls::Trusted);
+    secure.serve("/away", {.status = 302, .location = server.url("/first")});
+    server.serve("/report", QByteArray(4096, '\0'));
+    const QString notWeb = "Only http and https addresses are loaded.";
+    view->setContent("<title>own</title>");
+    ASSERT_EQ(outcome(), "complete");
+
+    for (const auto& [address, reason] : {
+             std::pair{secure.url("/away"), QString("The server redirects to an unencrypted connection.")},
+             std::pair{server.url("/report"), QString("The address is not a page.")},
+             std::pair{QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString(), notWeb},
+             std::pair{QString("javascript:document.title = 'script'"), notWeb},
+         }) {
+        view->load(address);
+        EXPECT_EQ(outcome(), "error") << qPrintable(address);
+        view->setSource(address);
+        EXPECT_EQ(outcome(), "error") << qPrintable(address);
+        EXPECT_EQ(failure, reason);
+        EXPECT_EQ(view->title(), "own");
+    }
+    EXPECT_THAT(server.takeTargets(), testing::Not(testing::Contains("/first")));
 }
 
 } // namespace

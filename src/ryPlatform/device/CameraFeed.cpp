@@ -1,24 +1,11 @@
 #include "ryPlatform/device/CameraFeed.h"
 
-#include "ryPlatform/Trace.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
-
-#include <dlfcn.h>
+#include "ryPlatform/classes/PlugIn.h"
 
 namespace ry {
 namespace {
 
 CameraFeed::Mode chosenMode{.size = {640, 480}, .framesPerSecond = 24};
-
-QString libraryFolder()
-{
-    Dl_info self{};
-    dladdr(reinterpret_cast<void*>(&libraryFolder), &self);
-    return QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath();
-}
 
 } // namespace
 
@@ -34,13 +21,8 @@ void CameraFeed::setDefaultMode(const Mode& mode)
 
 std::unique_ptr<CameraFeed> CameraFeed::create()
 {
-    QLibrary plugIn(libraryFolder() + "/QelvoCamera");
-    const auto entry = reinterpret_cast<decltype(&qelvoCreateCameraFeed)>(plugIn.resolve("qelvoCreateCameraFeed"));
-    if (!entry) {
-        trace("The camera is not available: " + plugIn.errorString());
-        return nullptr;
-    }
-    return std::unique_ptr<CameraFeed>(entry());
+    const auto entry = plugInEntry<decltype(qelvoCreateCameraFeed)>("QelvoCamera", "qelvoCreateCameraFeed");
+    return std::unique_ptr<CameraFeed>(entry ? entry() : nullptr);
 }
 
 } // namespace ry

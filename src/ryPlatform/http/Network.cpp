@@ -17,23 +17,33 @@ bool isEncrypted(const HttpRequest& request)
     return request.url.startsWith(u"https:", Qt::CaseInsensitive);
 }
 
+QList<QSslCertificate> rootsIn(const QString& caFile)
+{
+    if (caFile.isEmpty())
+        return {};
+    const Result<QByteArray> pem = files::read(caFile);
+    const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
+    if (roots.isEmpty())
+        trace("No root certificate can be read from " + caFile);
+    return roots;
+}
+
 QSslConfiguration trusting(const QString& caFile)
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    if (caFile.isEmpty())
-        return configuration;
-    const Result<QByteArray> pem = files::read(caFile);
-    const auto roots = pem ? QSslCertificate::fromData(*pem) : QList<QSslCertificate>();
-    if (roots.isEmpty()) {
-        trace("No root certificate can be read from " + caFile);
-        return configuration;
-    }
+    const QList<QSslCertificate> roots = rootsIn(caFile);
     // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
-    configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
+    if (!roots.isEmpty())
+        configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
     return configuration;
 }
 
 } // namespace
+
+QList<QSslCertificate> trustedRoots(const QString& caFile)
+{
+    return rootsIn(caFile) + QSslConfiguration::systemCaCertificates();
+}
 
 Network& Network::instance()
 {

@@ -13,6 +13,10 @@ namespace ry {
 
 struct HttpRequest;
 
+/// The roots that an encrypted connection trusts: those in `caFile`, if it names one, and the system's. Reading them
+/// takes some frames.
+QList<QSslCertificate> trustedRoots(const QString& caFile);
+
 /// The connections, cookies and trusted roots that all `HttpClient`s share. It ends with the application.
 class Network : public virtual EventDispatcher {
 public:

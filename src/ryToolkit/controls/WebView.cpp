@@ -71,6 +71,9 @@ void WebView::loadURL(const QString& url)
     const QUrl address(url);
     if (!address.isValid() || address.isRelative())
         report(*this, Step::Failed, QStringLiteral("The URL is not valid."));
+    // A file would be read with the rights of a local page, and a script would run in the page that is shown.
+    else if (const QString scheme = address.scheme(); scheme != u"http" && scheme != u"https")
+        report(*this, Step::Failed, QStringLiteral("Only http and https addresses are loaded."));
     else if (start())
         _item->loadURL(address);
 }

@@ -1,5 +1,10 @@
 #include "ryToolkit/qml/WebViewItem.h"
 
+#include "ryPlatform/Settings.h"
+#include "ryPlatform/classes/PlugIn.h"
+#include "ryPlatform/http/Network.h"
+#include "ryToolkit/qml/WebEngineRules.h"
+
 #include <QKeyEvent>
 #include <QLibrary>
 #include <QQmlComponent>
@@ -12,7 +17,8 @@
 namespace ry {
 namespace {
 
-/// The steps are numbered as in `WebViewItem::Step`. A load that was stopped or overtaken reports no end.
+/// The steps are numbered as in `WebViewItem::Step`, and 4 is a load that was stopped: by `stop`, by a later load or
+/// by a rule.
 constexpr char source[] = R"(
     import QtWebView
     WebView {
@@ -30,8 +36,11 @@ constexpr char source[] = R"(
                 report(2, load.url)
             else if (load.status === WebView.LoadFailedStatus)
                 report(3, load.errorString)
+            else if (load.status === WebView.LoadStoppedStatus)
+                report(4, load.url)
         }
     })";
+constexpr int stopped = 4;
 
 /// The engine's sandbox does not work for root, and the engine then ends the whole program.
 bool engineWouldExit()
@@ -51,6 +60,14 @@ bool loadEngine()
     return QLibrary("Qt6WebView", QT_VERSION_MAJOR).load();
 }
 
+/// The engine's own view, which Qt WebView makes when it is first asked about the page.
+QQuickItem* engineView(QQuickItem& webView)
+{
+    webView.property("title");
+    const QList<QQuickItem*> children = webView.childItems();
+    return children.isEmpty() ? nullptr : children.first();
+}
+
 } // namespace
 
 Result<std::unique_ptr<WebViewItem>> WebViewItem::create(Reporter reporter)
@@ -58,17 +75,69 @@ Result<std::unique_ptr<WebViewItem>> WebViewItem::create(Reporter reporter)
     if (engineWouldExit())
         return Failure{QStringLiteral("The web view does not run as root.")};
     static const bool isLoaded = loadEngine();
-    if (!isLoaded || !qmlComponent(source).isReady())
+    static const auto applyRules =
+        plugInEntry<decltype(qelvoApplyWebEngineRules)>("QelvoWebEngine", "qelvoApplyWebEngineRules");
+    if (!isLoaded || !applyRules || !qmlComponent(source).isReady())
         return Failure{QStringLiteral("The web view is not installed.")};
-    return std::unique_ptr<WebViewItem>(new WebViewItem(std::move(reporter)));
+
+    std::unique_ptr<WebViewItem> made(new WebViewItem(std::move(reporter)));
+    const WebEngineRules rules{
+        .roots = [] { return trustedRoots(settings::caFile()); },
+        .refuse = [item = made.get()](const QString& reason) { item->refuse(reason); },
+    };
+    QQuickItem* view = engineView(made->item());
+    made->_rules.reset(view ? applyRules(*view, rules) : nullptr);
+    // A page that the rules would not hold is not shown at all.
+    if (!made->_rules)
+        return Failure{QStringLiteral("The web view is not installed.")};
+    return made;
 }
 
 WebViewItem::WebViewItem(Reporter reporter)
     : QmlItem(source)
-    , _reports(onSignal(SIGNAL(stepTaken()), [this, reporter = std::move(reporter)] {
-        reporter(static_cast<Step>(get("step").toInt()), get("stepText").toString());
-    }))
+    , _reporter(std::move(reporter))
+    , _reports(onSignal(SIGNAL(stepTaken()), [this] { takeStep(get("step").toInt(), get("stepText").toString()); }))
 {
+}
+
+void WebViewItem::takeStep(int step, const QString& text)
+{
+    switch (step) {
+    case int(Step::Started):
+        _load = Load::Going;
+        _refusal.clear();
+        _reporter(Step::Started, text);
+        break;
+    case int(Step::Moved):
+        // The address that a rule has refused is not shown.
+        if (_refusal.isEmpty())
+            _reporter(Step::Moved, text);
+        break;
+    case int(Step::Succeeded):
+        _load = Load::Ended;
+        _reporter(Step::Succeeded, text);
+        break;
+    case int(Step::Failed):
+        _load = Load::Ended;
+        _reporter(Step::Failed, _refusal.isEmpty() ? text : std::exchange(_refusal, {}));
+        break;
+    case stopped:
+        _load = _refusal.isEmpty() ? Load::Stopped : Load::Ended;
+        if (_load == Load::Ended)
+            _reporter(Step::Failed, std::exchange(_refusal, {}));
+        break;
+    }
+}
+
+void WebViewItem::refuse(const QString& reason)
+{
+    // The engine stops a load that turns into a download before it offers the download.
+    if (_load == Load::Stopped) {
+        _load = Load::Ended;
+        _reporter(Step::Failed, reason);
+    } else {
+        _refusal = reason;
+    }
 }
 
 WebViewItem::~WebViewItem() = default;

@@ -42,10 +42,21 @@ public:
     bool sendKey(QKeyEvent& event);
 
 private:
+    /// `Stopped` is a load that has ended without a word: a later load, `stop` or a rule has stopped it.
+    enum class Load { Ended, Going, Stopped };
+
     explicit WebViewItem(Reporter reporter);
+    void takeStep(int step, const QString& text);
+    void refuse(const QString& reason);
     void call(const char* method);
 
+    Reporter _reporter;
     std::unique_ptr<QObject> _reports;
+    Load _load = Load::Ended;
+    /// Why a rule has stopped the present load, while the engine has not yet said that it has.
+    QString _refusal;
+    /// They call `refuse`, and so end first.
+    std::unique_ptr<QObject> _rules;
 };
 
 } // namespace ry

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+
+#include <functional>
+
+class QQuickItem;
+
+namespace ry {
+
+/// What a page view of Qt WebEngine, the engine behind Qt WebView on the desktop, is held to beyond the engine's own
+/// rules. The rules live in the plug-in QelvoWebEngine, which is loaded with the engine, so that no launch pays for
+/// the engine's libraries.
+///
+/// - A certificate that the engine does not know is taken when its chain ends in one of `roots` and names the host.
+/// - A redirection from https to http is not followed.
+/// - An address that turns into a download is not saved.
+/// - A page from a local file reads no other file.
+///
+/// The last three end the load through `refuse`, with the reason. The engine then stops the load itself.
+struct WebEngineRules {
+    /// Asked for when the engine meets the first certificate that it does not know.
+    std::function<QList<QSslCertificate>()> roots;
+    std::function<void(const QString& reason)> refuse;
+};
+
+/// The plug-in's entry. The rules hold for as long as the caller keeps what it returns: null for an item that is no
+/// such view.
+extern "C" Q_DECL_EXPORT QObject* qelvoApplyWebEngineRules(QQuickItem& view, WebEngineRules rules);
+
+} // namespace ry
