@@ -279,9 +279,10 @@ TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
 
 TEST_F(ImageField, APictureThatWasLostBeforeItWasStoredLeavesTheFieldInvalidUntilOneIs)
 {
-    // An item that cannot be read, and one that does not decode.
+    // An item that cannot be read, one that does not decode, and one without a byte.
     for (const auto& [item, message] : {std::pair{std::optional<QByteArray>(), "ERROR_IMAGE_FILE_UNREADABLE"},
-                                        std::pair{std::optional<QByteArray>("no picture"), "ERROR_CONVERTING_IMAGE"}}) {
+                                        std::pair{std::optional<QByteArray>("no picture"), "ERROR_CONVERTING_IMAGE"},
+                                        std::pair{std::optional<QByteArray>(""), "ERROR_IMAGE_FILE_EMPTY"}}) {
         shell.emplace();
         addField({});
         field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(item)));

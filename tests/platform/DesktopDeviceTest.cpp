@@ -62,36 +62,41 @@ TEST(DesktopDevice, TheFileDialogReportsTheChosenFileOrCancel)
     EXPECT_EQ(browser.file(), photo);
 }
 
-/// The texts that the filter boxes of a window show.
-QStringList filterTexts(QQuickItem* item)
+/// The filter boxes of a window.
+QList<QQuickItem*> filterBoxes(QQuickItem* item)
 {
-    QStringList texts;
+    QList<QQuickItem*> boxes;
     for (QQuickItem* child : item->childItems()) {
         if (child->inherits("QQuickComboBox"))
-            texts << child->property("displayText").toString();
-        texts << filterTexts(child);
+            boxes << child;
+        boxes << filterBoxes(child);
     }
-    return texts;
+    return boxes;
 }
 
-class FileDialog : public testing::TestWithParam<QSize> {};
+class FileDialog : public testing::TestWithParam<std::pair<QSize, const char*>> {};
 
-INSTANTIATE_TEST_SUITE_P(On, FileDialog, testing::Values(QSize(1280, 800), QSize(480, 800)));
+INSTANTIATE_TEST_SUITE_P(On, FileDialog,
+                         testing::Values(std::pair{QSize(1280, 800), "Pictures (JPEG, PNG, WebP, TIFF, …)"},
+                                         std::pair{QSize(480, 800), "Pictures"}));
 
-TEST_P(FileDialog, ShowsItsFilterInWords)
+TEST_P(FileDialog, ShowsAsMuchOfItsFilterInWordsAsFits)
 {
+    const auto& [windowSize, shown] = GetParam();
     DesktopDevice device;
     FileBrowser& browser = device.fileBrowser();
     EventLog log(browser, Event::SELECT, Event::CANCEL);
     QQuickWindow window;
-    window.resize(GetParam());
+    window.resize(windowSize);
     window.show();
-    browser.browseForOpen({"Pictures (JPEG, PNG, …)", "*.jpg;*.jpeg;*.png;*.bmp;*.gif;*.webp;*.tif;*.tiff"});
+    browser.browseForOpen({"Pictures (JPEG, PNG, WebP, TIFF, …)", "*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.bmp"});
     processEvents();
     QQuickItem* root = window.contentItem();
     while (root->parentItem())
         root = root->parentItem();
-    EXPECT_EQ(filterTexts(root), QStringList{"Pictures (JPEG, PNG, …)"});
+    const QList<QQuickItem*> boxes = filterBoxes(root);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0]->property("displayText").toString(), shown);
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !log.names().isEmpty(); }));
 }

@@ -3,6 +3,7 @@
 #include "ryPlatform/device/DesktopServices.h"
 #include "ryPlatform/events/CallLater.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,15 +36,36 @@ QString anyCase(const QString& patterns)
     return globs;
 }
 
-/// Qt Quick's dialog shows a filter as it is given, its patterns too, which the box then cuts short. Only the
-/// description is shown instead.
-void showOnlyDescription(QQuickItem* item, const QString& filter, const QString& description)
+/// The boxes of Qt Quick's dialog that offer the filter. Such a box shows a filter as it is given, its patterns too,
+/// and cuts it short.
+QList<QQuickItem*> filterBoxes(QQuickItem* item, const QString& filter)
 {
+    QList<QQuickItem*> boxes;
     for (QQuickItem* child : item->childItems()) {
         if (child->inherits("QQuickComboBox") && child->property("model").toStringList() == QStringList{filter})
-            child->setProperty("displayText", description);
-        showOnlyDescription(child, filter, description);
+            boxes << child;
+        boxes << filterBoxes(child, filter);
     }
+    return boxes;
+}
+
+/// As much of a description such as "Pictures (JPEG, PNG, WebP, …)" as fits: the names at the end of its list give
+/// way to "…", and at last the list itself.
+QString fitted(const QString& description, const QFontMetricsF& metrics, qreal width)
+{
+    const qsizetype listStart = description.lastIndexOf(u" (");
+    if (listStart < 0 || !description.endsWith(u')'))
+        return description;
+    const QString name = description.first(listStart);
+    const QString more = QStringLiteral("…");
+    QStringList names = description.sliced(listStart + 2).chopped(1).split(QStringLiteral(", "));
+    names.removeAll(more);
+    QString text = description;
+    while (metrics.horizontalAdvance(text) > width && !names.isEmpty()) {
+        names.removeLast();
+        text = names.isEmpty() ? name : QStringLiteral("%1 (%2, %3)").arg(name, names.join(QStringLiteral(", ")), more);
+    }
+    return text;
 }
 
 } // namespace
@@ -70,12 +92,31 @@ void DesktopFileBrowser::browseForOpen(const Filter& filter)
     const QString nameFilter = QStringLiteral("%1 (%2)").arg(filter.description, anyCase(filter.patterns));
     _dialog->setProperty("nameFilters", QStringList{nameFilter});
     QMetaObject::invokeMethod(_dialog, "open");
-    if (auto* quickWindow = qobject_cast<QQuickWindow*>(window)) {
-        QQuickItem* root = quickWindow->contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        showOnlyDescription(root, nameFilter, filter.description);
+    _description = filter.description;
+    auto* quickWindow = qobject_cast<QQuickWindow*>(window);
+    QQuickItem* root = quickWindow ? quickWindow->contentItem() : nullptr;
+    while (root && root->parentItem())
+        root = root->parentItem();
+    for (QQuickItem* box : root ? filterBoxes(root, nameFilter) : QList<QQuickItem*>()) {
+        disconnect(box, nullptr, this, nullptr);
+        connect(box, SIGNAL(availableWidthChanged()), this, SLOT(fitDescription()));
+        showDescription(*box);
     }
+}
+
+void DesktopFileBrowser::fitDescription()
+{
+    if (auto* box = qobject_cast<QQuickItem*>(sender()))
+        showDescription(*box);
+}
+
+void DesktopFileBrowser::showDescription(QQuickItem& box) const
+{
+    // The text field inside has paddings of its own.
+    const auto* text = box.property("contentItem").value<QQuickItem*>();
+    const qreal padding = text ? text->property("leftPadding").toReal() + text->property("rightPadding").toReal() : 0;
+    const qreal width = box.property("availableWidth").toReal() - padding;
+    box.setProperty("displayText", fitted(_description, QFontMetricsF(box.property("font").value<QFont>()), width));
 }
 
 QString DesktopFileBrowser::file() const

@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 
+class QQuickItem;
+
 namespace ry {
 
-/// The desktop's file dialog or, where it has none, Qt Quick's, over the application's window.
+/// The desktop's file dialog or, where it has none, Qt Quick's, over the application's window. That shows of the
+/// filter only as much of its description as fits.
 class DesktopFileBrowser : public QObject, public FileBrowser {
     Q_OBJECT
 
@@ -18,9 +21,13 @@ public:
 private Q_SLOTS:
     void reportChoice();
     void reportCancel();
+    void fitDescription();
 
 private:
+    void showDescription(QQuickItem& box) const;
+
     QPointer<QObject> _dialog;
+    QString _description;
 };
 
 } // namespace ry
