@@ -12,6 +12,7 @@ void drawing(QByteArrayView input);
 void dynamicString(QByteArrayView input);
 void exif(QByteArrayView input);
 void languagePack(QByteArrayView input);
+void picture(QByteArrayView input);
 void serverAnswer(QByteArrayView input);
 void xml(QByteArrayView input);
 

@@ -10,8 +10,13 @@ namespace {
 TEST(Fuzzing, EverySeedAndEveryEarlierFindKeepsThePromisesOfItsTarget)
 {
     const std::map<QString, void (*)(QByteArrayView)> targets{
-        {"archive", fuzz::archive}, {"drawing", fuzz::drawing},           {"dynamicString", fuzz::dynamicString},
-        {"exif", fuzz::exif},       {"languagePack", fuzz::languagePack}, {"serverAnswer", fuzz::serverAnswer},
+        {"archive", fuzz::archive},
+        {"drawing", fuzz::drawing},
+        {"dynamicString", fuzz::dynamicString},
+        {"exif", fuzz::exif},
+        {"languagePack", fuzz::languagePack},
+        {"picture", fuzz::picture},
+        {"serverAnswer", fuzz::serverAnswer},
         {"xml", fuzz::xml},
     };
     const QFileInfoList folders = QDir(QELVO_FUZZ_INPUTS).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
