@@ -62,5 +62,23 @@ TEST(FileDialog, QtsOwnDialogTakesThePointerAndEveryWayOutGivesItBack)
     EXPECT_EQ(node.childCount(), 0);
 }
 
+TEST(FileDialog, NamesThePicturesThatItOffersInWordsAsFarAsTheyFit)
+{
+    for (const auto& [size, shown] : {std::pair{QSizeF(1280, 800), "Pictures (JPEG, PNG, WebP, TIFF, …)"},
+                                      std::pair{QSizeF(480, 800), "Pictures"}}) {
+        Shell shell(size);
+        auto* carousel = shell.addField<RyDCImageCarousel>(
+            shell.node("photos"), XML("photos", {XML("maxImages", "1"), XML("cameraImagesAllowed", "false")}),
+            With::width(400));
+        QQuickWindow& window = shell.stage.window();
+        shell.click(carousel->buttonNew);
+        EXPECT_TRUE(waitUntil([&] { return !shell.grab().isNull() && itemShowing(shown, window.contentItem()); }))
+            << shown;
+        shell.saveScreenshot(QStringLiteral("file-dialog-%1").arg(size.width()));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return !shell.front(); }));
+    }
+}
+
 } // namespace
 } // namespace ry::test

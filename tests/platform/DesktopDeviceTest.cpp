@@ -3,7 +3,6 @@
 #include "ryPlatform/files/Storage.h"
 #include "support/Testing.h"
 
-#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -60,45 +59,6 @@ TEST(DesktopDevice, TheFileDialogReportsTheChosenFileOrCancel)
     QMetaObject::invokeMethod(*dialog, "accept");
     EXPECT_EQ(log.take(), QStringList{"select"});
     EXPECT_EQ(browser.file(), photo);
-}
-
-/// The filter boxes of a window.
-QList<QQuickItem*> filterBoxes(QQuickItem* item)
-{
-    QList<QQuickItem*> boxes;
-    for (QQuickItem* child : item->childItems()) {
-        if (child->inherits("QQuickComboBox"))
-            boxes << child;
-        boxes << filterBoxes(child);
-    }
-    return boxes;
-}
-
-class FileDialog : public testing::TestWithParam<std::pair<QSize, const char*>> {};
-
-INSTANTIATE_TEST_SUITE_P(On, FileDialog,
-                         testing::Values(std::pair{QSize(1280, 800), "Pictures (JPEG, PNG, WebP, TIFF, …)"},
-                                         std::pair{QSize(480, 800), "Pictures"}));
-
-TEST_P(FileDialog, ShowsAsMuchOfItsFilterInWordsAsFits)
-{
-    const auto& [windowSize, shown] = GetParam();
-    DesktopDevice device;
-    FileBrowser& browser = device.fileBrowser();
-    EventLog log(browser, Event::SELECT, Event::CANCEL);
-    QQuickWindow window;
-    window.resize(windowSize);
-    window.show();
-    browser.browseForOpen({"Pictures (JPEG, PNG, WebP, TIFF, …)", "*.jpg;*.jpeg;*.png;*.webp;*.tif;*.tiff;*.bmp"});
-    processEvents();
-    QQuickItem* root = window.contentItem();
-    while (root->parentItem())
-        root = root->parentItem();
-    const QList<QQuickItem*> boxes = filterBoxes(root);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0]->property("displayText").toString(), shown);
-    QTest::keyClick(&window, Qt::Key_Escape);
-    ASSERT_TRUE(waitUntil([&] { return !log.names().isEmpty(); }));
 }
 
 TEST(DesktopDevice, AsksQtMultimediaForCameras)
