@@ -9,6 +9,7 @@
 #include "ryPlatform/device/MediaEvent.h"
 #include "ryPlatform/device/PictureSource.h"
 #include "ryPopUps/RyPopUpImageCamera.h"
+#include "ryToolkit/events/MouseEvent.h"
 
 namespace ry {
 
@@ -16,6 +17,7 @@ RyPopUpImageSelection::RyPopUpImageSelection()
     : _imageSize(defaultImageSize)
 {
     useSkin(QStringLiteral("RyPopUpImageSelectionSkin"));
+    addEventListener(MouseEvent::CLICK, this, &RyPopUpImageSelection::giveUpWaiting);
 }
 
 void RyPopUpImageSelection::setStructureXML(const XML& structure)
@@ -145,6 +147,15 @@ void RyPopUpImageSelection::leaveSource()
 {
     if (EventDispatcher* source = std::exchange(_source, nullptr))
         source->removeEventListeners(this);
+}
+
+/// A phone may end its gallery, camera application, file dialog or permission prompt without an answer. While one of
+/// them is open, it lies over the application, so a tap that reaches the veil means that it has gone.
+void RyPopUpImageSelection::giveUpWaiting(const MouseEvent& click)
+{
+    // The tap that started the source is still bubbling up from its button in the box.
+    if (_source && innerGroup && !innerGroup->contains(click.element()))
+        cancel();
 }
 
 void RyPopUpImageSelection::deliver(std::shared_ptr<MediaPromiseImage> picture)

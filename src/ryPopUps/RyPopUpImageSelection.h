@@ -8,13 +8,15 @@ namespace ry {
 
 class MediaItem;
 class MediaPromiseImage;
+class MouseEvent;
 class PictureSource;
 
 /// Lets the user take a picture from the gallery (or, without one, from a file) or from the camera.
 ///
 /// Its structure has the children `label`, `imageSize`, `localImagesAllowed` and `cameraImagesAllowed`; "false" in one
 /// of the last two forbids that source. A single source starts at once, and with none the dialog dispatches `cancel`
-/// while the structure is being set.
+/// while the structure is being set. While the device's gallery, camera application or file dialog is up, only the
+/// veil shows; a tap on it gives up the wait, as the device may have ended its screen without an answer.
 class RyPopUpImageSelection : public RyPopUp {
 public:
     SkinPart<RyLabel> label{this, "label", Required};
@@ -52,6 +54,7 @@ private:
     /// Makes the sender the one source that the dialog hears, and passes its `cancel` on.
     void waitFor(EventDispatcher& source);
     void leaveSource();
+    void giveUpWaiting(const MouseEvent& click);
     void deliver(std::shared_ptr<MediaPromiseImage> picture);
 
     QString _imageSize;

@@ -98,20 +98,16 @@ bool Tapper::leaveDialogs()
 {
     tell("leave the dialogs");
     return persevere([this] {
-        answerDevice();
-        if (const RyPopUp* dialog = _stage.popUpContainer->frontPopUp())
-            tapWayOut(*dialog);
-        _user.advanceFrames();
+        stepOut();
         return frontDialog().isEmpty();
     });
 }
 
 bool Tapper::reachScreens()
 {
+    tell("reach the screens");
     return persevere([this] {
-        if (const RyPopUp* dialog = _stage.popUpContainer->frontPopUp())
-            tapWayOut(*dialog);
-        _user.advanceFrames();
+        stepOut();
         return isReachable(_stage.findElement("menu_vehicle"));
     });
 }
@@ -262,6 +258,15 @@ bool Tapper::answerDevice()
         return true;
     }
     return false;
+}
+
+/// The device's own dialog lies over the program, so it is answered first.
+void Tapper::stepOut()
+{
+    answerDevice();
+    if (const RyPopUp* dialog = _stage.popUpContainer->frontPopUp())
+        tapWayOut(*dialog);
+    _user.advanceFrames();
 }
 
 /// Uses no key, since a device may have none.

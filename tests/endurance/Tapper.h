@@ -39,6 +39,8 @@ private:
     void wait();
     void changeSurroundings();
     bool answerDevice();
+    /// One try at leaving the front dialog.
+    void stepOut();
     void tapWayOut(const RyPopUp& dialog);
 
     QPointF anyPoint();

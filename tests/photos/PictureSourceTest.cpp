@@ -136,6 +136,39 @@ TEST_P(ImageSelection, GalleryAndCameraApplicationOpenOnlyWithTheirPermission)
     }
 }
 
+TEST_P(ImageSelection, ATapOnTheVeilGivesUpADeviceScreenThatNeverAnswers)
+{
+    struct Case {
+        const char* waitingFor;
+        std::optional<ScriptedPictureSource>* source;
+        bool permitted;
+        XML forbidden;
+    };
+    for (const auto& [waitingFor, source, permitted, forbidden] : {
+             Case{"file dialog", nullptr, false, XML("cameraImagesAllowed", "false")},
+             Case{"permission", &device.photoGallery, false, XML("cameraImagesAllowed", "false")},
+             Case{"gallery", &device.photoGallery, true, XML("cameraImagesAllowed", "false")},
+             Case{"camera application", &device.cameraApp, true, XML("localImagesAllowed", "false")},
+         }) {
+        SCOPED_TRACE(waitingFor);
+        device.photoGallery.reset();
+        device.cameraApp.reset();
+        if (source)
+            (*source).emplace().permitted = permitted;
+        open({forbidden});
+        ASSERT_EQ(answer, "");
+        shell.click(QPointF(1, 1));
+        EXPECT_EQ(answer, "cancel");
+        EXPECT_FALSE(shell.front());
+
+        // The answer may still come, and must not count for the next opening.
+        answer.clear();
+        source ? (*source)->pick(mediaFile("/too/late.jpg")) : device.fileDialog.choose("/too/late.jpg");
+        EXPECT_EQ(answer, "");
+        EXPECT_FALSE(dialog->mediaPromiseImage);
+    }
+}
+
 TEST_P(ImageSelection, WithoutACameraApplicationItsOwnDialogTakesTheSnapshot)
 {
     device.camera = true;
