@@ -16,12 +16,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...] builds the targets, or everything, and sets build_dir.
+# build PRESET [TARGET...] builds the targets, or everything, and sets build_dir. CMAKE_BUILD_PARALLEL_LEVEL, when set,
+# caps the jobs.
 build() {
     local preset=$1
     shift
     build_dir=build/$preset
     [[ $preset != release ]] || build_dir=build
     [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build "$build_dir" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "${@:-all}"
 }

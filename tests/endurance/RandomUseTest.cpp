@@ -87,7 +87,8 @@ protected:
         if (std::exchange(processFile, *bytes) != *bytes) {
             ++savesSeen;
             const Result<XML> process = XML::parse(*bytes);
-            ASSERT_TRUE(process) << qPrintable(process.error()) << '\n' << bytes->constData();
+            ASSERT_TRUE(process) << "The process file does not parse: " << qPrintable(process.error()) << '\n'
+                                 << bytes->constData();
             filesNamed = storageURLsIn(*process);
         }
         // The application may die at any moment, and the next start has only the process file to go by.
@@ -137,7 +138,7 @@ TEST_F(RandomUse, NeverCrashesLeaksTrapsTheUserOrSpoilsTheProcessFile)
         EXPECT_EQ(left, first.value_or(left)) << "Something has outlived the application.";
         first = left;
     }
-    EXPECT_GT(savesSeen, 0);
+    EXPECT_GT(savesSeen, 0) << "The tapper never got as far as a form.";
     printSummary();
 }
 
