@@ -33,6 +33,7 @@ void report(const Status& outcome, SharedProperties& properties)
     if (!outcome) {
         properties.set(protocol::error, outcome.error());
         properties.set(protocol::remedy, outcome.failure().remedy);
+        properties.set(protocol::errorCode, outcome.failure().code);
     }
     output->send(outcome ? protocol::ready : protocol::error);
     output->close();

@@ -5,7 +5,7 @@
 namespace ry {
 namespace {
 
-enum Argument { ArchivePath, FolderPath };
+enum Argument { ArchivePath, FolderPath, LeftAlone };
 
 } // namespace
 
@@ -16,7 +16,8 @@ Status RyWorkerUnzipper::unzip(const QVariantList& arguments, const std::stop_to
         return Failure{QStringLiteral("No folder to unpack into is named")};
 
     const Result<ZipArchive> archive = ZipArchive::open(arguments.value(ArchivePath).toString());
-    return archive ? archive->extractTo(folder, stop) : archive.failure();
+    const ProtectedNames leftAlone(arguments.value(LeftAlone).toStringList());
+    return archive ? archive->extractTo(folder, leftAlone, stop) : archive.failure();
 }
 
 Status RyWorkerUnzipper::perform(const QVariantList& arguments, const std::stop_token& stop)

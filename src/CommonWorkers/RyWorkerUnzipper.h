@@ -5,7 +5,8 @@
 namespace ry {
 
 /// Unpacks a zip archive into a folder, by the rules of `ZipArchive::extractTo`.
-/// The arguments are the native paths of the archive and of the folder.
+/// The arguments are the native paths of the archive and of the folder and, if need be, the names of `ProtectedNames`
+/// that it leaves alone.
 class RyWorkerUnzipper : public JobProgram {
 public:
     /// The job itself, which the in-process form shares.

@@ -20,6 +20,7 @@ inline constexpr QLatin1String start("start");
 inline constexpr QLatin1String ready("ready");
 inline constexpr QLatin1String error("error");
 inline constexpr QLatin1String remedy("remedy");
+inline constexpr QLatin1String errorCode("errorCode");
 
 /// Null when no channel is shared under that name.
 inline std::shared_ptr<MessageChannel> channel(const SharedProperties& properties, const QString& name)

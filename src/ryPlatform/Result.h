@@ -12,6 +12,9 @@ struct Failure {
     /// What fixes it, for a line of the error dialog: a translation key and the words that complete it, such as
     /// "PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h". Empty where the text says all there is.
     QString remedy = {};
+    /// What kind of failure it is, for the program rather than the user, as the `code` of an `ErrorEvent`. 0 when the
+    /// text is all there is.
+    int code = 0;
 
     /// The line of the error dialog that says why: the remedy, or the text where there is none.
     const QString& reason() const { return remedy.isEmpty() ? text : remedy; }

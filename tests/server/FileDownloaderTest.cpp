@@ -51,5 +51,28 @@ TEST(FileDownloader, unpacksIntoStorageAndReportsACorruptArchive)
     EXPECT_EQ(outcome.next(), "complete");
 }
 
+TEST(FileDownloader, unpacksNothingOntoTheShellsFilesNorBeyondItsBound)
+{
+    LoopbackServer server;
+    DataController data;
+    FileDownloader downloader(server.url("/"), "storage:/unused", &data);
+    downloader.setExtract(true);
+    Outcome outcome(downloader);
+    ASSERT_TRUE(files::replace(storage::path("localProcesses/p/process.xml"), "answers"));
+
+    const QByteArray page(1000, 'p');
+    server.serve("/", zipOf({{"localProcesses/p/process.xml", "theirs"}, {"help/index.html", "help"}}));
+    downloader.load();
+    EXPECT_EQ(outcome.next(), "complete");
+    server.serve("/", claimingSize(zipOf({{"help/a", page}, {"help/b", page}}), page.size(), 0x30000000));
+    downloader.load();
+    EXPECT_THAT(outcome.next().toStdString(), testing::EndsWith("would unpack to more than 1073741824 bytes"));
+    EXPECT_EQ(outcome.next(), "complete");
+
+    EXPECT_EQ(*files::read(storage::path("localProcesses/p/process.xml")), "answers");
+    EXPECT_EQ(*files::read(storage::path("help/index.html")), "help");
+    EXPECT_FALSE(QFile::exists(storage::path("help/a")));
+}
+
 } // namespace
 } // namespace ry::test

@@ -144,12 +144,11 @@ TEST_F(RyURLLoaderTest, onlyAVerifiedServerIsSpokenToAndCannotRedirectToAnUnsafe
     trusted.serve("/", "hello");
     trusted.serve("/plain", {.status = 302, .location = server.url("/")});
     trusted.serve("/file", {.status = 302, .location = "file://" + storage::path("private")});
+    trusted.serve("/loop", {.status = 302, .location = trusted.url("/loop")});
 
     const std::pair<QString, const char*> cases[]{
-        {trusted.url("/"), "complete"},
-        {untrusted.url("/"), "2048 "},
-        {trusted.url("/plain"), "2048 "},
-        {trusted.url("/file"), "2032 "},
+        {trusted.url("/"), "complete"},  {untrusted.url("/"), "2048 "},   {trusted.url("/plain"), "2049 "},
+        {trusted.url("/file"), "2032 "}, {trusted.url("/loop"), "2033 "},
     };
     for (const auto& [url, expected] : cases) {
         load(url);

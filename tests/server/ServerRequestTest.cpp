@@ -42,12 +42,15 @@ protected:
 TEST_F(ServerRequestTest, answersAreReadAsJsonOrBytesAndFailuresGetMessageAndCode)
 {
     useLanguage("de_DE", {{"LOCKED", "$who$ sperrt $count$ von $unknown$"}});
+    const QByteArray padding(ServerAnswer::maxJsonSize, ' ');
     const std::pair<QByteArray, const char*> cases[]{
         {R"({"data": {"localizedMessage": "no"}})", "complete"},
         {R"({"success": null})", "complete"},
         {R"( {"success": false})", "complete"},
         {"", "0 No Data"},
         {"{broken", "998 The server's answer is not valid JSON."},
+        {R"({"success": false, "data": {"localizedMessage": "own"}})" + padding,
+         "998 The server's answer is larger than the 8388608 bytes of JSON that are read."},
         {R"({"success": false})", "998 The server reports a failure without a reason."},
         {"\xef\xbb\xbf"
          R"({"success": 0, "data": {"localizedMessage": "own", "errorCode": "17"}})",

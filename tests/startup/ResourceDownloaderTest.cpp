@@ -7,6 +7,7 @@
 #include "support/Outcome.h"
 #include "support/RecordingUIController.h"
 #include "support/ScriptedDevice.h"
+#include "support/Testing.h"
 
 #include <QDir>
 
@@ -133,6 +134,82 @@ TEST_F(ResourceDownloaderTest, aFileThatIsNotWholeOrNotSignedReplacesNothingAndI
     EXPECT_NE(run(R"(<m fileType=".qpkg"><second/></m>)"), "complete");
     EXPECT_EQ(failure, "second (m) REASON_CONNECTION_BROKEN");
     EXPECT_EQ(stored("m/second.qpkg"), "old");
+}
+
+TEST_F(ResourceDownloaderTest, withoutAUsableSizeOnlyAFileWhoseLengthIsAnnouncedIsInstalled)
+{
+    using enum LoopbackServer::Fault;
+    const QByteArray content(197, 'n');
+    // A chunked body that breaks off may be refused for either reason.
+    const std::pair<LoopbackServer::Fault, const char*> bodies[]{
+        {None, nullptr},
+        {Chunked, "REASON_LENGTH_UNCONFIRMED"},
+        {WithoutLength, "REASON_LENGTH_UNCONFIRMED"},
+        {CutWithoutLength, "REASON_LENGTH_UNCONFIRMED"},
+        {CutChunked, "REASON_"},
+    };
+    for (const char* fileSize :
+         {R"(, "fileSize": -1)", R"(, "fileSize": "unknown")", R"(, "fileSize": 1e13)", R"(, "fileSize": null)", ""}) {
+        site.serve(ResourceSite::resolution("c/notice"),
+                   QString(R"({"filePath": "/c/notice"%1})").arg(fileSize).toUtf8());
+        for (const auto& [fault, cause] : bodies) {
+            store("c/notice", "old");
+            site.serve("/c/notice", {.body = content, .fault = fault});
+            const bool installed = run("<c><notice/></c>") == u"complete";
+            EXPECT_EQ(installed, !cause) << fileSize << ' ' << int(fault);
+            if (cause) {
+                EXPECT_THAT(failure.toStdString(), testing::StartsWith("notice (c) " + std::string(cause)));
+            }
+            EXPECT_EQ(stored("c/notice"), installed ? content : "old");
+        }
+    }
+}
+
+TEST_F(ResourceDownloaderTest, anArchiveLeavesTheInspectionsAndTheShellsOwnFilesAlone)
+{
+    const QStringList kept{"localProcesses/inspection/process.xml",
+                           "camera/1767000000000.jpg",
+                           "modules/Qelvo_Module_Form.qpkg",
+                           "skins/Qelvo_DynamicSkin_Harbour.qpkg",
+                           "locale/en_US.qm",
+                           "workers/notice.txt",
+                           "appStructure.xml",
+                           "appStructure_online.xml",
+                           "settings.xml",
+                           "log.txt",
+                           "pages/index.html.tmp"};
+    std::vector<ZipEntry> entries{{"pages/index.html", "help"},
+                                  {"LocalProcesses/Inspection/process.xml", "theirs"},
+                                  {"linked/process.xml", "theirs"},
+                                  {"localProcesses/new/"}};
+    for (const QString& name : kept) {
+        store(name, "mine");
+        entries.push_back({name, "theirs"});
+    }
+    ASSERT_TRUE(QFile::link(storage::path("localProcesses/inspection"), storage::path("linked")));
+    site.publish("help/pages.zip", zipOf(entries));
+    const TraceLog traces;
+
+    EXPECT_EQ(run(R"(<help fileType=".zip"><pages extract="true"/></help>)"), "complete");
+    EXPECT_EQ(stored("pages/index.html"), "help");
+    // The request log grows with each request.
+    for (const QString& name : kept)
+        EXPECT_EQ(stored(name).left(4), "mine") << qPrintable(name);
+    EXPECT_FALSE(QFileInfo::exists(storage::path("localProcesses/new")));
+    EXPECT_TRUE(traces.contains("\"settings.xml\""));
+}
+
+TEST_F(ResourceDownloaderTest, anArchiveThatWouldUnpackBeyondItsBoundIsRefusedBeforeAnythingIsWritten)
+{
+    const QByteArray page(1000, 'p');
+    const QByteArray archive = zipOf({{"pages/first.html", "first"}, {"pages/a.html", page}, {"pages/b.html", page}});
+    // Together they claim 1.5 GiB.
+    site.publish("help/pages.zip", claimingSize(archive, page.size(), 0x30000000));
+
+    EXPECT_NE(run(R"(<help fileType=".zip"><pages extract="true"/></help>)"), "complete");
+    EXPECT_EQ(failure, "pages (help) REASON_TOO_LARGE");
+    EXPECT_FALSE(QFileInfo::exists(storage::path("pages")));
+    EXPECT_FALSE(QFileInfo::exists(storage::path("help/pages.zip.tmp")));
 }
 
 TEST_F(ResourceDownloaderTest, aVersionReachesTheServerWholeWhateverItHolds)

@@ -2,6 +2,7 @@
 #include "ryCommonLibrary/tools/server/RyURLLoader.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryComponents/text/RyTextArea.h"
+#include "ryModules/ResourceManager/AppStructure.h"
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 #include "ryPlatform/http/NetworkChanges.h"
 #include "ryPopUps/RyPopUpAutorisation.h"
@@ -243,6 +244,10 @@ TEST_F(StartUpTest, aBadUpdateIsReportedWithItsCauseLeavesTheCacheAloneAndMayBeT
     site.publish("c/unsized", "never whole", ResourceSite::Fault::CutWithoutLength);
     site.publish("c/corrupt", "no archive");
     site.publish("c/../../escaping", "evil");
+    for (const char* name : {"plain", "loop"})
+        site.publish(QStringLiteral("c/%1").arg(name), "moved");
+    site.serve("/c/plain", {.status = 302, .location = "http://" + site.domain() + "/c/plain"});
+    site.serve("/c/loop", {.status = 302, .location = site.url("/c/loop")});
 
     const std::pair<QByteArray, QString> updates[]{
         {"", badStructure("REASON_SERVER_REFUSED")},
@@ -254,6 +259,8 @@ TEST_F(StartUpTest, aBadUpdateIsReportedWithItsCauseLeavesTheCacheAloneAndMayBeT
         {structureWith("<c><unsized/></c>"), badResource("unsized", "REASON_CONNECTION_BROKEN")},
         {structureWith("<c><corrupt extract='true'/></c>"), badResource("corrupt", "REASON_FILE_DAMAGED")},
         {structureWith("<c prefix='../../'><escaping/></c>"), badResource("escaping", "REASON_SERVER_REFUSED")},
+        {structureWith("<c><plain/></c>"), badResource("plain", "REASON_INSECURE_REDIRECT")},
+        {structureWith("<c><loop/></c>"), badResource("loop", "REASON_REDIRECT_LOOP")},
     };
     site.serve("/appStructure.xml", {.status = 500});
     Launch app("");
@@ -321,11 +328,14 @@ TEST_F(StartUpTest, aFullDiskIsCalledSoWhetherItHitsAResourceOrTheCacheAndTheSto
     install();
     const QByteArray cache = stored("appStructure.xml");
     site.publish("c/large", QByteArray(100'000, 'x'));
+    site.publish("c/packed", zipOf({{"pages/large", QByteArray(100'000, 'x'), /*compressed=*/true}}));
 
     // The cached copy is indented, so it is far larger than the download.
     const QString nested = QString("<a>").repeated(100) + QString("</a>").repeated(100);
     const std::pair<QByteArray, const char*> updates[]{
         {structureWith("<c><large/></c>"), "ERROR_DOWNLOADING_RESOURCES large (c)\nREASON_STORAGE_FULL"},
+        {structureWith("<c><packed extract='true'/></c>"),
+         "ERROR_DOWNLOADING_RESOURCES packed (c)\nREASON_STORAGE_FULL"},
         {structureWith({}, nested), "ERROR_SAVING_FILE appStructure.xml\nREASON_STORAGE_FULL"},
     };
     for (const auto& [structure, error] : updates) {
@@ -348,6 +358,39 @@ TEST_F(StartUpTest, aFolderWhereTheCacheBelongsIsCalledSo)
     ASSERT_TRUE(QDir().mkpath(storage::path("appStructure.xml/inside")));
     EXPECT_EQ(Launch(site.domain()).errors(),
               QStringList{"ERROR_SAVING_FILE appStructure.xml\nREASON_FOLDER_IN_THE_WAY"});
+}
+
+TEST_F(StartUpTest, aStructureBeyondItsBoundIsRefusedUnreadAndTheStoredAppStarts)
+{
+    install();
+    const QByteArray cache = stored("appStructure.xml");
+    // Comments count as much as any element, and cost a parser nothing.
+    const QByteArray huge = structureWith() + "<!--" + QByteArray(AppStructure::maxFileSize, '-') + "-->";
+    // Refused as the server announces it, as its header does, and as it arrives.
+    const std::pair<const char*, ResourceSite::Fault> answers[]{
+        {R"(, "fileSize": 16777400)", ResourceSite::Fault::None},
+        {"", ResourceSite::Fault::None},
+        {"", ResourceSite::Fault::Chunked},
+    };
+    for (const auto& [fileSize, fault] : answers) {
+        site.serve("/appStructure.xml", {.body = huge, .fault = fault});
+        site.serve(ResourceSite::resolution("appStructure.xml"),
+                   QString(R"({"filePath": "/appStructure.xml"%1})").arg(fileSize).toUtf8());
+        Launch app("");
+        EXPECT_EQ(app.errors(), QStringList{badStructure("REASON_TOO_LARGE")}) << fileSize;
+        EXPECT_EQ(stored("appStructure.xml"), cache);
+        EXPECT_FALSE(QFile::exists(storage::path("appStructure_online.xml.tmp")));
+        app.dismissErrors();
+        app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+        EXPECT_TRUE(app.completes());
+    }
+
+    // One that came before the bound is not read either.
+    publishStructure();
+    store("appStructure.xml", huge);
+    const TraceLog traces;
+    EXPECT_TRUE(Launch(site.domain()).completes());
+    EXPECT_TRUE(traces.contains("more than a structure may have"));
 }
 
 TEST_F(StartUpTest, aCacheThatIsBrokenOrNamesNoServerDoesNotStopTheStart)

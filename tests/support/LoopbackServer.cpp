@@ -115,9 +115,25 @@ private:
             out.set_content(reply.body.toStdString(), reply.contentType);
             return;
         case Fault::CutWithoutLength:
+        case Fault::WithoutLength:
             out.set_header("Connection", "close");
             out.set_content_provider(reply.contentType, [reply](size_t, httplib::DataSink& sink) {
-                sink.write(reply.body.data(), (reply.body.size() + 1) / 2);
+                const bool cut = reply.fault == Fault::CutWithoutLength;
+                sink.write(reply.body.data(), cut ? (reply.body.size() + 1) / 2 : reply.body.size());
+                sink.done();
+                return true;
+            });
+            return;
+        case Fault::Chunked:
+        case Fault::CutChunked:
+            out.set_chunked_content_provider(reply.contentType, [reply](size_t offset, httplib::DataSink& sink) {
+                const size_t half = (reply.body.size() + 1) / 2;
+                if (offset == 0)
+                    return sink.write(reply.body.data(), half);
+                if (reply.fault == Fault::CutChunked)
+                    return false;
+                if (size_t(reply.body.size()) > half)
+                    sink.write(reply.body.data() + half, reply.body.size() - half);
                 sink.done();
                 return true;
             });

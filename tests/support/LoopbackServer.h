@@ -27,6 +27,9 @@ public:
         StallHalfway, ///< Sends half of the body, and the rest on `release`.
         CutHalfway, ///< Announces the whole body, sends half and hangs up.
         CutWithoutLength, ///< Sends half of the body without announcing its length, and hangs up as if that were all.
+        WithoutLength, ///< Sends the whole body without announcing its length, and hangs up.
+        Chunked, ///< Sends the body in chunks, and the last, empty chunk that ends it.
+        CutChunked, ///< Sends half of the body in chunks, and hangs up without the last chunk.
         Drip, ///< Sends the body in `dripParts` parts, each after a `release` but the first.
     };
     static constexpr int dripParts = 8;

@@ -54,6 +54,10 @@
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>Dem Zertifikat des Servers wird nicht vertraut.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>Das Paket ist nicht für diese App signiert.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>Die Datei ist beschädigt oder von falscher Art.</translation></message>
+    <message><source>REASON_TOO_LARGE</source><translation>Die Datei ist zu groß.</translation></message>
+    <message><source>REASON_LENGTH_UNCONFIRMED</source><translation>Der Server hat die Größe der Datei nicht genannt, sie kann also unvollständig angekommen sein.</translation></message>
+    <message><source>REASON_INSECURE_REDIRECT</source><translation>Der Server leitet auf eine unverschlüsselte Verbindung um.</translation></message>
+    <message><source>REASON_REDIRECT_LOOP</source><translation>Der Server leitet im Kreis um.</translation></message>
     <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>Ein benötigter Wert fehlt:</translation></message>
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>Die Anfrage hat zu lange gedauert.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>Der Server hat nicht rechtzeitig geantwortet.</translation></message>

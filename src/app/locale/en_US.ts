@@ -54,6 +54,10 @@
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>The server's certificate is not trusted.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>The package is not signed for this app.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>The file is damaged or of the wrong kind.</translation></message>
+    <message><source>REASON_TOO_LARGE</source><translation>The file is too large.</translation></message>
+    <message><source>REASON_LENGTH_UNCONFIRMED</source><translation>The server did not tell how large the file is, so it may have arrived cut short.</translation></message>
+    <message><source>REASON_INSECURE_REDIRECT</source><translation>The server redirects to an unencrypted connection.</translation></message>
+    <message><source>REASON_REDIRECT_LOOP</source><translation>The server redirects in a loop.</translation></message>
     <message><source>ERROR_DATALAYER_VALUE_NULL</source><translation>A required value is missing:</translation></message>
     <message><source>ERROR_TIMEOUT_CLIENT</source><translation>The request took too long.</translation></message>
     <message><source>ERROR_TIMEOUT_SERVER</source><translation>The server did not answer in time.</translation></message>

@@ -5,10 +5,16 @@
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/files/Storage.h"
 
+#include <QFileInfo>
+
 namespace ry {
 
 std::optional<AppStructure> AppStructure::read(const QString& name)
 {
+    if (const qint64 size = QFileInfo(storage::path(name)).size(); size > maxFileSize) {
+        trace(QStringLiteral("Ignoring %1: its %2 bytes are more than a structure may have").arg(name).arg(size));
+        return {};
+    }
     const Result<XML> root = XMLManager::getXML(storage::path(name));
     if (root && !*root)
         return {};

@@ -14,9 +14,11 @@ public:
     static constexpr QLatin1String fileName{"appStructure.xml"};
     /// In storage, for the structure as the server last sent it.
     static constexpr QLatin1String onlineFileName{"appStructure_online.xml"};
+    /// The most bytes that a structure may have. Its tree takes about fifteen times as much memory.
+    static constexpr qint64 maxFileSize = qint64(16) << 20;
 
-    /// Reads a file of the storage directory. One that is broken or lacks `resources/connection` counts as missing,
-    /// with a trace.
+    /// Reads a file of the storage directory. One that is broken, larger than `maxFileSize` or lacks
+    /// `resources/connection` counts as missing, with a trace.
     static std::optional<AppStructure> read(const QString& name);
 
     explicit AppStructure(XML root);

@@ -18,6 +18,12 @@ DownloadCause causeOf(const ErrorEvent& error)
         return DownloadCause::StorageFull;
     case HttpEvent::securityError:
         return DownloadCause::CertificateUntrusted;
+    case HttpEvent::insecureRedirectError:
+        return DownloadCause::InsecureRedirect;
+    case HttpEvent::redirectLoopError:
+        return DownloadCause::RedirectLoop;
+    case HttpEvent::tooLargeError:
+        return DownloadCause::TooLarge;
     default:
         return DownloadCause::ServerRefused;
     }
@@ -40,6 +46,14 @@ QString causeKey(DownloadCause cause)
         return "REASON_PACKAGE_UNSIGNED";
     case DownloadCause::FileDamaged:
         return "REASON_FILE_DAMAGED";
+    case DownloadCause::TooLarge:
+        return "REASON_TOO_LARGE";
+    case DownloadCause::LengthUnconfirmed:
+        return "REASON_LENGTH_UNCONFIRMED";
+    case DownloadCause::InsecureRedirect:
+        return "REASON_INSECURE_REDIRECT";
+    case DownloadCause::RedirectLoop:
+        return "REASON_REDIRECT_LOOP";
     }
     return {};
 }

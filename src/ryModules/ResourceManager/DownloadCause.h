@@ -15,6 +15,10 @@ enum class DownloadCause {
     CertificateUntrusted,
     PackageUnsigned,
     FileDamaged, ///< The file arrived whole, but cannot be opened or unpacked, or is not what was asked for.
+    TooLarge, ///< The file, or what an archive unpacks to, is larger than it may be.
+    LengthUnconfirmed, ///< Nothing tells whether the file arrived whole.
+    InsecureRedirect,
+    RedirectLoop,
 };
 
 /// The cause of a request that failed, by its code.

@@ -1,5 +1,6 @@
 #include "ryModules/ResourceManager/ResourceFileDownloader.h"
 
+#include "ryCommonLibrary/tools/files/ArchiveRules.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
 #include "ryCommonLibrary/tools/workers/RyWorker.h"
 #include "ryPlatform/Trace.h"
@@ -8,6 +9,7 @@
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/zip/ZipArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +81,12 @@ void ResourceFileDownloader::onResolved()
 
     _downloadURL = _serverURL + filePath;
     _fileSize = toSize(answer[u"fileSize"]);
+    if (_fileSize && _maxSize >= 0 && *_fileSize > _maxSize)
+        return fail(QStringLiteral("%1 is announced with %2 bytes, more than the %3 that it may have")
+                        .arg(_onlinePath)
+                        .arg(*_fileSize)
+                        .arg(_maxSize),
+                    DownloadCause::TooLarge);
     proceedTo(&ResourceFileDownloader::download);
 }
 
@@ -86,14 +94,15 @@ void ResourceFileDownloader::download()
 {
     ServerRequest& request = prepare(_downloadURL, &ResourceFileDownloader::onDownloaded);
     request.setDownloadTo(temporaryPath());
+    request.setMaxAnswerSize(_maxSize);
     request.addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
     request.makeRequest();
 }
 
 void ResourceFileDownloader::onDownloaded()
 {
-    _request.reset();
-    if (const std::optional<Refusal> refusal = refusalOfDownload()) {
+    const bool lengthConfirmed = std::exchange(_request, nullptr)->isAnswerLengthConfirmed();
+    if (const std::optional<Refusal> refusal = refusalOfDownload(lengthConfirmed)) {
         // The failure's listeners may delete this downloader.
         QFile::remove(temporaryPath());
         return fail(refusal->text, refusal->cause);
@@ -102,14 +111,21 @@ void ResourceFileDownloader::onDownloaded()
     proceedTo(&ResourceFileDownloader::finalize);
 }
 
-/// A body without a stated length ends where the connection does, and a connection may break anywhere. And code is
-/// checked before it replaces any that works; loading checks it again, since storage can be changed.
-std::optional<ResourceFileDownloader::Refusal> ResourceFileDownloader::refusalOfDownload() const
+/// A body without a stated length ends where the connection does, and a connection may break anywhere, so either the
+/// announced size or the length in the answer's header has to confirm it. An archive must fit. And code is checked
+/// before it replaces any that works; loading checks it again, since storage can be changed.
+std::optional<ResourceFileDownloader::Refusal> ResourceFileDownloader::refusalOfDownload(bool lengthConfirmed) const
 {
     if (const qint64 received = QFileInfo(temporaryPath()).size(); _fileSize && received != *_fileSize)
         return Refusal{
             QStringLiteral("%1 arrived with %2 of its %3 bytes").arg(_onlinePath).arg(received).arg(*_fileSize),
             DownloadCause::ConnectionBroken};
+    if (!_fileSize && !lengthConfirmed)
+        return Refusal{
+            QStringLiteral("%1 arrived with neither a size nor a length that would show it whole").arg(_onlinePath),
+            DownloadCause::LengthUnconfirmed};
+    if (_extract)
+        return refusalOfArchive();
     if (!_destination.endsWith(package::suffix))
         return std::nullopt;
     const Result<package::Contents> contents = package::read(temporaryPath());
@@ -119,6 +135,19 @@ std::optional<ResourceFileDownloader::Refusal> ResourceFileDownloader::refusalOf
     if (const auto verified = package::verify(contents->library, contents->signature); !verified)
         return Refusal{QStringLiteral("The package %1 is refused: %2").arg(_onlinePath, verified.error()),
                        DownloadCause::PackageUnsigned};
+    return std::nullopt;
+}
+
+/// Refused before any of it is written.
+std::optional<ResourceFileDownloader::Refusal> ResourceFileDownloader::refusalOfArchive() const
+{
+    const Result<ZipArchive> archive = ZipArchive::open(temporaryPath());
+    if (!archive)
+        return Refusal{QStringLiteral("The archive %1 is damaged: %2").arg(_onlinePath, archive.error()),
+                       DownloadCause::FileDamaged};
+    if (const Status fits = archive->checkUnpackedSize(); !fits)
+        return Refusal{QStringLiteral("The archive %1 is refused: %2").arg(_onlinePath, fits.error()),
+                       DownloadCause::TooLarge};
     return std::nullopt;
 }
 
@@ -147,9 +176,10 @@ void ResourceFileDownloader::unpack()
     });
     _unzipper->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         _unzipper.reset();
-        fail(error.text, DownloadCause::FileDamaged, error.code);
+        const bool ofStorage = error.code == files::storageFailureCode;
+        fail(error.text, ofStorage ? DownloadCause::StorageFull : DownloadCause::FileDamaged, error.code);
     });
-    _unzipper->start({temporaryPath(), storage::directory()});
+    _unzipper->start({temporaryPath(), storage::directory(), archiveRules::inStorage().names()});
 }
 
 void ResourceFileDownloader::onInPlace()

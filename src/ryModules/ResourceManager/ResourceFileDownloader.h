@@ -16,8 +16,10 @@ class ServerRequest;
 /// `error`. Until the last step succeeds, the file that was there stays as it is.
 ///
 /// The file streams into a stage file beside its destination. It counts as downloaded only when it has the size that
-/// the server announced and, for a package, opens as one and bears the publisher's signature; otherwise the stage file
-/// is removed and the download fails.
+/// the server announced, or else the length that the answer's header announced; when an archive fits within
+/// `ZipArchive::maxUnpackedSize`; and when a package opens as one and bears the publisher's signature. Otherwise the
+/// stage file is removed and the download fails. An archive's entries stay out of the places that
+/// `archiveRules::inStorage` names.
 class ResourceFileDownloader : public virtual EventDispatcher {
 public:
     /// The destination is a name below the storage directory; one that leads out of it fails the first step. With
@@ -34,8 +36,12 @@ public:
     /// Moves or unpacks the temporary file into place.
     void finalize();
 
-    /// In bytes; 0 until `init` has completed, and when the server announces no size.
+    /// In bytes; 0 until `init` has completed, and when the server announces no size that a file could have.
     qint64 fileSize() const { return _fileSize.value_or(0); }
+
+    /// Unless negative, the most bytes that the file may have: one that is announced or arrives larger is refused as
+    /// soon as that shows.
+    void setMaxSize(qint64 bytes) { _maxSize = bytes; }
 
     /// Why the last step failed.
     DownloadCause failureCause() const { return _failureCause; }
@@ -52,7 +58,8 @@ private:
     ServerRequest& prepare(const QString& url, Step onComplete);
     void onResolved();
     void onDownloaded();
-    std::optional<Refusal> refusalOfDownload() const;
+    std::optional<Refusal> refusalOfDownload(bool lengthConfirmed) const;
+    std::optional<Refusal> refusalOfArchive() const;
     void unpack();
     void onInPlace();
     void proceedTo(Step next);
@@ -69,6 +76,7 @@ private:
     QString _destinationPath;
     QString _downloadURL;
     std::optional<qint64> _fileSize;
+    qint64 _maxSize = -1;
     DownloadCause _failureCause = DownloadCause::ServerRefused;
     Result<StagedFile> _temporaryFile = Failure{"The file has not been downloaded."};
     bool _inPlace = false;

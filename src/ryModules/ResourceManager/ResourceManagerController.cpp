@@ -132,6 +132,7 @@ void ResourceManagerController::downloadStructure()
     _structureDownloader = std::make_unique<ResourceFileDownloader>(
         _monitor->domainURL(), AppStructure::fileName, AppStructure::onlineFileName, /*extract=*/false, dataController,
         /*autoload=*/true);
+    _structureDownloader->setMaxSize(AppStructure::maxFileSize);
     listenForOutcome(*_structureDownloader, this, &ResourceManagerController::openStructure);
 }
 

@@ -6,13 +6,14 @@
 
 namespace ry {
 
-/// Ends a piece of asynchronous work with `complete`, or with an `error` that carries the failure's text and remedy.
+/// Ends a piece of asynchronous work with `complete`, or with an `error` that carries the failure's text, remedy and
+/// code.
 /// Returns false when a listener has deleted the sender.
 inline bool dispatchOutcome(EventDispatcher& sender, const Status& outcome)
 {
     if (outcome)
         return sender.dispatchEvent(Event::COMPLETE);
-    ErrorEvent error(outcome.error());
+    ErrorEvent error(outcome.error(), outcome.failure().code);
     error.remedy = outcome.failure().remedy;
     return sender.dispatchEvent(error);
 }
@@ -23,7 +24,7 @@ void listenForOutcome(EventDispatcher& sender, Receiver* receiver, void (Receive
 {
     sender.addEventListener(Event::COMPLETE, receiver, [=] { (receiver->*handler)({}); });
     sender.addEventListener(ErrorEvent::ERROR, receiver, [=](const ErrorEvent& error) {
-        (receiver->*handler)(Failure{error.text, error.remedy});
+        (receiver->*handler)(Failure{error.text, error.remedy, error.code});
     });
 }
 

@@ -11,6 +11,9 @@ class QIODevice;
 /// Files by native path. Every function is safe on any thread.
 namespace ry::files {
 
+/// The code of a failure that lies with the storage rather than with what was to be written: it is full, say.
+inline constexpr int storageFailureCode = 2038;
+
 /// The whole content of a regular file, or of the one that a link leads to. Anything else, such as a named pipe or a
 /// device, is refused at once, without waiting for it.
 Result<QByteArray> read(const QString& path);

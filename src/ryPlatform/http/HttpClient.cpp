@@ -34,8 +34,6 @@ QString describe(QNetworkReply::NetworkError error)
         return "the server was not found";
     case QNetworkReply::TimeoutError:
         return "the connection timed out";
-    case QNetworkReply::TooManyRedirectsError:
-        return "too many redirections";
     case QNetworkReply::ProtocolUnknownError:
         return "the URL is not valid";
     default:
@@ -60,6 +58,8 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
     close();
     _data.reset();
     _received = 0;
+    _lengthConfirmed = false;
+    _maxSize = request.maxSize;
     _lastActivity = Clock::instance().now();
     if (const Status opened = openSink(request.saveTo); !opened) {
         callLater(this, [this, opened, transfer = _transfer] {
@@ -155,14 +155,17 @@ void HttpClient::readFile(const QString& location)
         return fail("the file cannot be read");
 
     const int transfer = _transfer;
-    if (!keep(*content))
+    if (exceedsMaxSize(content->size()) || !keep(*content))
         return;
+    _lengthConfirmed = true;
     if (dispatchEvent(ProgressEvent(content->size(), content->size())) && transfer == _transfer)
         complete(_sink ? QByteArray() : *content);
 }
 
 void HttpClient::onReceived(bool counted)
 {
+    if (exceedsMaxSize(_received + _reply->bytesAvailable()))
+        return;
     if (_sink && !keep(_reply->readAll()))
         return;
     onProgress(_sink ? _received : _reply->bytesAvailable(), std::max<qint64>(announcedLength(), 0), counted);
@@ -178,6 +181,17 @@ bool HttpClient::keep(const QByteArray& bytes)
         return true;
     failToStore("cannot write " + _sink->fileName() + ", the storage may be full: " + _sink->errorString());
     return false;
+}
+
+/// Fails the transfer when the answer would grow beyond its bound.
+bool HttpClient::exceedsMaxSize(qint64 size)
+{
+    if (_maxSize < 0 || size <= _maxSize)
+        return false;
+    close();
+    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::tooLargeError,
+                            QStringLiteral("Stream error: the answer is larger than %1 bytes").arg(_maxSize)));
+    return true;
 }
 
 /// -1 when the header announces none.
@@ -204,6 +218,8 @@ bool HttpClient::reportStatus()
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || status == std::exchange(_status, status))
         return true;
+    if (exceedsMaxSize(announcedLength()))
+        return false;
     _idleTimer.startOnce(_idleTimeout);
     _lastActivity = Clock::instance().now();
     const int transfer = _transfer;
@@ -219,7 +235,9 @@ void HttpClient::onFinished()
     if (error == QNetworkReply::SslHandshakeFailedError)
         refuse("no trusted connection to the server could be made");
     else if (error == QNetworkReply::InsecureRedirectError)
-        refuse("the server redirects to an unencrypted connection");
+        refuse("the server redirects to an unencrypted connection", HttpEvent::insecureRedirectError);
+    else if (error == QNetworkReply::TooManyRedirectsError)
+        fail("the server redirects in a loop", HttpEvent::redirectLoopError);
     else if (_status >= HttpEvent::firstErrorStatus)
         fail(QStringLiteral("the server answered with status %1").arg(_status));
     else if (error != QNetworkReply::NoError)
@@ -230,6 +248,8 @@ void HttpClient::onFinished()
 
 void HttpClient::onReceivedWhole()
 {
+    if (exceedsMaxSize(_received + _reply->bytesAvailable()))
+        return;
     QByteArray answer = _reply->readAll();
     if (!keep(answer))
         return;
@@ -240,8 +260,10 @@ void HttpClient::onReceivedWhole()
 
     // Without a length, a connection that breaks looks like the end of the answer. With one, the answer has to match
     // it, whatever the transport made of an early end.
-    if (const qint64 announced = announcedLength(); announced >= 0 && announced != _received)
+    const qint64 announced = announcedLength();
+    if (announced >= 0 && announced != _received)
         return fail(QStringLiteral("the answer was cut short: %1 of %2 bytes").arg(_received).arg(announced));
+    _lengthConfirmed = announced >= 0;
     complete(std::move(answer));
 }
 
@@ -255,10 +277,10 @@ void HttpClient::complete(QByteArray answer)
     dispatchEvent(Event::COMPLETE);
 }
 
-void HttpClient::fail(const QString& reason)
+void HttpClient::fail(const QString& reason, int code)
 {
     close();
-    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::streamError, "Stream error: " + reason));
+    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, code, "Stream error: " + reason));
 }
 
 void HttpClient::failToStore(const QString& reason)
@@ -267,10 +289,10 @@ void HttpClient::failToStore(const QString& reason)
     dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::fileError, "File error: " + reason));
 }
 
-void HttpClient::refuse(const QString& reason)
+void HttpClient::refuse(const QString& reason, int code)
 {
     close();
-    dispatchEvent(HttpEvent(HttpEvent::SECURITY_ERROR, HttpEvent::securityError, "Security error: " + reason));
+    dispatchEvent(HttpEvent(HttpEvent::SECURITY_ERROR, code, "Security error: " + reason));
 }
 
 } // namespace ry

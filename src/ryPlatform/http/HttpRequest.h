@@ -27,6 +27,9 @@ struct HttpRequest {
     bool followsRedirects = true;
     /// The transfer fails once no byte has moved for this long.
     std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
+    /// Unless negative, the most bytes that the answer may have: the transfer fails as soon as it announces or brings
+    /// more.
+    qint64 maxSize = -1;
     /// Unless empty, a native path: the answer is written there as it arrives instead of being held in memory. The file
     /// is made anew, with its folders, and is removed again unless the transfer completes.
     QString saveTo;

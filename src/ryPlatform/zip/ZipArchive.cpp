@@ -14,6 +14,12 @@ namespace {
 
 constexpr qsizetype chunkSize = 64 << 10;
 
+Failure ofStorage(Failure failure)
+{
+    failure.code = files::storageFailureCode;
+    return failure;
+}
+
 } // namespace
 
 struct ZipArchive::Handle {
@@ -99,18 +105,37 @@ Result<QByteArray> ZipArchive::read(const QString& name) const
     return content.data();
 }
 
-Status ZipArchive::extractTo(const QString& folder, const std::stop_token& stop) const
+Status ZipArchive::checkUnpackedSize() const
 {
+    qint64 total = 0;
+    for (qint64 index = 0; index < entryCount(); ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(_handle->archive, index, 0, &entry) != 0)
+            return unreadable(index, zip_strerror(_handle->archive));
+        // Each step stays below the bound, so the sum cannot overflow.
+        if (entry.size > zip_uint64_t(maxUnpackedSize - total))
+            return Failure{
+                QStringLiteral("%1 would unpack to more than %2 bytes").arg(_handle->label).arg(maxUnpackedSize)};
+        total += qint64(entry.size);
+    }
+    return {};
+}
+
+Status ZipArchive::extractTo(const QString& folder, const ProtectedNames& leftAlone, const std::stop_token& stop) const
+{
+    if (Status fits = checkUnpackedSize(); !fits)
+        return fits;
     for (qint64 index = 0; index < entryCount(); ++index) {
         if (stop.stop_requested())
             return unreadable(index, QStringLiteral("Stopped"));
-        if (Status extracted = extract(index, folder, stop); !extracted)
+        if (Status extracted = extract(index, folder, leftAlone, stop); !extracted)
             return extracted;
     }
     return {};
 }
 
-Status ZipArchive::extract(qint64 index, const QString& folder, const std::stop_token& stop) const
+Status ZipArchive::extract(qint64 index, const QString& folder, const ProtectedNames& leftAlone,
+                           const std::stop_token& stop) const
 {
     const QString name = entryName(index);
     const Result<QString> path = files::resolveInside(folder, name);
@@ -118,12 +143,21 @@ Status ZipArchive::extract(qint64 index, const QString& folder, const std::stop_
         trace(QStringLiteral("Skipping an entry of %1: %2").arg(_handle->label, path.error()));
         return {};
     }
+    if (leftAlone.covers(folder, *path)) {
+        trace(QStringLiteral("Skipping the entry \"%1\" of %2: that place is not the archive's to write")
+                  .arg(name, _handle->label));
+        return {};
+    }
 
-    if (!name.endsWith(u'/'))
-        return files::replace(*path, [&](QIODevice& file) { return copy(index, file, stop); });
-    if (!QDir().mkpath(*path))
-        return Failure{QStringLiteral("Cannot create the folder %1").arg(*path)};
-    return {};
+    if (name.endsWith(u'/')) {
+        if (!QDir().mkpath(*path))
+            return ofStorage({QStringLiteral("Cannot create the folder %1").arg(*path)});
+        return {};
+    }
+    // The archive's own failures come through `copy`; any other is the storage's.
+    Status copied;
+    const Status written = files::replace(*path, [&](QIODevice& file) { return copied = copy(index, file, stop); });
+    return written || !copied ? written : ofStorage(written.failure());
 }
 
 Status ZipArchive::copy(qint64 index, QIODevice& target, const std::stop_token& stop) const
@@ -146,7 +180,7 @@ Status ZipArchive::copy(qint64 index, QIODevice& target, const std::stop_token& 
         if (stop.stop_requested())
             return unreadable(index, QStringLiteral("Stopped"));
         if (target.write(chunk.constData(), count) != count)
-            return Failure{QStringLiteral("Cannot write \"%1\": %2").arg(entryName(index), target.errorString())};
+            return ofStorage({QStringLiteral("Cannot write \"%1\": %2").arg(entryName(index), target.errorString())});
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ryPlatform/Result.h"
+#include "ryPlatform/zip/ProtectedNames.h"
 
 #include <QByteArray>
 
@@ -16,6 +17,8 @@ class ZipArchive {
 public:
     /// The most that `read` holds in memory.
     static constexpr qint64 maxEntrySize = qint64(256) << 20;
+    /// The most that `extractTo` writes in all.
+    static constexpr qint64 maxUnpackedSize = qint64(1) << 30;
 
     static Result<ZipArchive> open(const QString& nativePath);
     static Result<ZipArchive> fromBytes(const QByteArray& bytes);
@@ -27,16 +30,24 @@ public:
     /// The content of the entry with exactly that name.
     Result<QByteArray> read(const QString& name) const;
 
-    /// Streams every entry into the folder, replacing each file in one step. An entry that would land outside is
-    /// skipped with a trace, and a link becomes a plain file. What was written before a failure or a stop stays.
-    Status extractTo(const QString& folder, const std::stop_token& stop = {}) const;
+    /// Refuses an archive whose entries claim more than `maxUnpackedSize` in all. No entry can give more than it
+    /// claims, since reading it fails there.
+    Status checkUnpackedSize() const;
+
+    /// Streams every entry into the folder, replacing each file in one step, once the archive has passed
+    /// `checkUnpackedSize`. An entry that would land outside the folder or on one of the protected names is skipped
+    /// with a trace, and a link becomes a plain file. What was written before a failure or a stop stays. A failure to
+    /// write carries the code `files::storageFailureCode`.
+    Status extractTo(const QString& folder, const ProtectedNames& leftAlone = {},
+                     const std::stop_token& stop = {}) const;
 
 private:
     struct Handle;
 
     explicit ZipArchive(std::shared_ptr<Handle> handle);
 
-    Status extract(qint64 index, const QString& folder, const std::stop_token& stop) const;
+    Status extract(qint64 index, const QString& folder, const ProtectedNames& leftAlone,
+                   const std::stop_token& stop) const;
     Status copy(qint64 index, QIODevice& target, const std::stop_token& stop) const;
     Failure unreadable(qint64 index, const QString& reason) const;
 

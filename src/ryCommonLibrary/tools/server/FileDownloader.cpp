@@ -1,5 +1,6 @@
 #include "ryCommonLibrary/tools/server/FileDownloader.h"
 
+#include "ryCommonLibrary/tools/files/ArchiveRules.h"
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
@@ -36,7 +37,7 @@ Status FileDownloader::store(const QByteArray& bytes) const
 {
     if (_extract) {
         const Result<ZipArchive> archive = ZipArchive::fromBytes(bytes);
-        return archive ? archive->extractTo(storage::directory()) : archive.failure();
+        return archive ? archive->extractTo(storage::directory(), archiveRules::inStorage()) : archive.failure();
     }
     const Result<QString> path = storage::resolve(_localPath);
     return path ? files::replace(*path, bytes) : path.failure();

@@ -17,7 +17,8 @@ public:
     void load() { _request.makeRequest(); }
     void destroy() { _request.destroy(); }
 
-    /// Whether the download is a zip archive to unpack into the storage directory, whatever the local path says.
+    /// Whether the download is a zip archive to unpack into the storage directory, whatever the local path says. Its
+    /// entries stay out of the places that `archiveRules::inStorage` names.
     bool extract() const { return _extract; }
     void setExtract(bool extract) { _extract = extract; }
 

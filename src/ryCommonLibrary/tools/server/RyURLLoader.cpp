@@ -83,6 +83,7 @@ void RyURLLoader::completeIfReceived()
         return;
     _data = *received;
     _received = _client.received();
+    _lengthConfirmed = _client.isLengthConfirmed();
     destroy();
     dispatchEvent(Event::COMPLETE);
 }

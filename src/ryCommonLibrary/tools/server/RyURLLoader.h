@@ -37,6 +37,8 @@ public:
     const QByteArray& data() const { return _data; }
     /// The size of the last answer that was received whole.
     qint64 received() const { return _received; }
+    /// Whether that answer had the length that its header announced, as `HttpClient::isLengthConfirmed` tells.
+    bool isLengthConfirmed() const { return _lengthConfirmed; }
 
 private:
     void startAttempt();
@@ -57,6 +59,7 @@ private:
     qint64 _received = 0;
     int _serverTimeouts = 0;
     bool _httpError = false;
+    bool _lengthConfirmed = false;
 };
 
 } // namespace ry

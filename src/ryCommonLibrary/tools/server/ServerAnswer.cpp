@@ -48,6 +48,10 @@ ServerAnswer::ServerAnswer(QByteArray bytes)
     constexpr qsizetype glance = 8;
     if (!decodeText(_bytes.left(glance)).startsWith(u'{'))
         return;
+    if (_bytes.size() > maxJsonSize) {
+        _form = Form::OversizedJson;
+        return;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(decodeText(_bytes).toUtf8());
     _json = document.object();
     _form = document.isObject() ? Form::Json : Form::BrokenJson;
@@ -63,7 +67,11 @@ std::optional<ErrorEvent> ServerAnswer::failure() const
 {
     if (_bytes.isEmpty())
         return ErrorEvent("No Data");
-    if (isBrokenJson())
+    if (_form == Form::OversizedJson)
+        return ErrorEvent(
+            QStringLiteral("The server's answer is larger than the %1 bytes of JSON that are read.").arg(maxJsonSize),
+            unspecifiedFailureCode);
+    if (_form == Form::BrokenJson)
         return ErrorEvent("The server's answer is not valid JSON.", unspecifiedFailureCode);
     if (!isFailureAnswer())
         return {};

@@ -14,6 +14,8 @@ class ServerAnswer {
 public:
     /// The code of a failure that the server gives no code for.
     static constexpr int unspecifiedFailureCode = 998;
+    /// The most bytes of JSON that are read. Reading takes about twelve times as much memory again.
+    static constexpr qsizetype maxJsonSize = qsizetype(8) << 20;
 
     /// No answer.
     ServerAnswer() = default;
@@ -22,8 +24,9 @@ public:
     const QByteArray& bytes() const { return _bytes; }
 
     bool isJson() const { return _form == Form::Json; }
-    /// Whether the text begins with "{" and yet is no JSON.
-    bool isBrokenJson() const { return _form == Form::BrokenJson; }
+    /// Whether the text begins with "{" and yet is not read as JSON: it does not parse, or it is larger than
+    /// `maxJsonSize`.
+    bool isUnreadJson() const { return _form == Form::BrokenJson || _form == Form::OversizedJson; }
     /// Empty unless the answer is JSON.
     const QJsonObject& json() const { return _json; }
     /// A member of the JSON object, such as "data" or "totalCount".
@@ -31,11 +34,11 @@ public:
 
     /// Whether it is JSON whose `success` is false, 0 or the empty text.
     bool isFailureAnswer() const;
-    /// The error that the answer stands for, if it is empty, broken or a failure answer.
+    /// The error that the answer stands for, if it is empty, unread JSON or a failure answer.
     std::optional<ErrorEvent> failure() const;
 
 private:
-    enum class Form { Bytes, Json, BrokenJson };
+    enum class Form { Bytes, Json, BrokenJson, OversizedJson };
 
     QByteArray _bytes;
     QJsonObject _json;

@@ -82,6 +82,7 @@ void ServerRequest::setUpload(const QString& file, const QString& fieldName)
 void ServerRequest::makeRequest(const Event* cause)
 {
     _data = {};
+    _answerLengthConfirmed = false;
     if (!dispatchEvent(Event::CLEAR))
         return;
     if (currentURL().isEmpty()) {
@@ -100,7 +101,9 @@ void ServerRequest::makeRequest(const Event* cause)
 
 HttpRequest ServerRequest::httpRequest() const
 {
-    HttpRequest request{.url = HtmlEncoder::encodeURL(currentURL()), .idleTimeout = std::chrono::seconds(_timeout)};
+    HttpRequest request{.url = HtmlEncoder::encodeURL(currentURL()),
+                        .idleTimeout = std::chrono::seconds(_timeout),
+                        .maxSize = _maxAnswerSize};
     if (_postData)
         _postData->bind(request);
     if (!_upload)
@@ -134,6 +137,7 @@ void ServerRequest::upload(HttpRequest request, const Upload& attachment)
 void ServerRequest::onLoaded()
 {
     const std::unique_ptr<RyURLLoader> loader = std::move(_loader);
+    _answerLengthConfirmed = loader->isLengthConfirmed();
     const Weak<ServerRequest> self(this);
     resetSession();
     if (!self)
@@ -161,7 +165,7 @@ std::optional<ErrorEvent> ServerRequest::failureOf(const ServerAnswer& answer, q
 {
     if (!_downloadTo.isEmpty())
         return received > 0 ? std::nullopt : std::optional(ErrorEvent("No Data"));
-    return _expectsFile && answer.isBrokenJson() ? std::nullopt : answer.failure();
+    return _expectsFile && answer.isUnreadJson() ? std::nullopt : answer.failure();
 }
 
 void ServerRequest::finish(std::optional<ErrorEvent> error)

@@ -72,6 +72,11 @@ public:
     /// Unless empty, a native path: every later load writes its answer there as it arrives, and `data()` stays empty.
     /// Such an answer is a file and never read as JSON. After a failure the file is gone.
     void setDownloadTo(const QString& path) { _downloadTo = path; }
+    /// Unless negative, the most bytes that an answer may have; a load fails as soon as it announces or brings more.
+    void setMaxAnswerSize(qint64 bytes) { _maxAnswerSize = bytes; }
+    /// Whether the last answer that was loaded had the length that its header announced. Any other may have been cut
+    /// anywhere, unnoticed.
+    bool isAnswerLengthConfirmed() const { return _answerLengthConfirmed; }
 
 private:
     struct Upload {
@@ -102,9 +107,11 @@ private:
     std::optional<Upload> _upload;
     QString _customErrorText;
     QString _downloadTo;
+    qint64 _maxAnswerSize = -1;
     int _timeout = 180;
     bool _showErrorPopUp = true;
     bool _expectsFile = false;
+    bool _answerLengthConfirmed = false;
     bool _isDestroyed = false;
 };
 

@@ -81,8 +81,9 @@ void RyWorker::receive(const QString& message)
     else if (message == protocol::ready)
         finish({});
     else if (message == protocol::error)
-        finish(Failure{_worker->sharedProperties().get(message).toString(),
-                       _worker->sharedProperties().get(protocol::remedy).toString()});
+        finish(Failure{.text = _worker->sharedProperties().get(message).toString(),
+                       .remedy = _worker->sharedProperties().get(protocol::remedy).toString(),
+                       .code = _worker->sharedProperties().get(protocol::errorCode).toInt()});
 }
 
 void RyWorker::finish(const Status& outcome)
