@@ -7,8 +7,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <csignal>
 
 namespace ry::test {
 namespace {
@@ -114,6 +117,47 @@ TEST_F(Start, closingTheWindowSavesTheLastCorrection)
     }
     EXPECT_TRUE(app.closeWindow());
     EXPECT_EQ(savedLanguage(), "en_US");
+}
+
+/// Every entry of the storage with its size and the moment it last changed.
+QStringList storageListing()
+{
+    QStringList entries;
+    QDirIterator each(storage::directory(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (each.hasNext()) {
+        const QFileInfo entry = each.nextFileInfo();
+        entries << QString("%1 %2 %3")
+                       .arg(entry.filePath())
+                       .arg(entry.size())
+                       .arg(entry.lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+TEST_F(Start, aSecondCopySaysThatTheAppIsOpenAndLeavesTheStorageAlone)
+{
+    install(server.domain());
+    Program first;
+    waitForModules(first);
+    // Held still, so that whatever changes in the storage is the second copy's doing.
+    ::kill(pid_t(first.processId()), SIGSTOP);
+    const QStringList before = storageListing();
+    {
+        Program second;
+        second.waitFor({"RyPopUpOK", "ALREADY_OPEN_MESSAGE"});
+        second.click({"RyPopUpOK", "buttonClose"});
+        EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    }
+    EXPECT_EQ(storageListing(), before);
+    ::kill(pid_t(first.processId()), SIGCONT);
+
+    // A copy that was killed leaves no lock behind.
+    first.kill();
+    Program third;
+    waitForModules(third);
+    EXPECT_TRUE(third.terminate());
 }
 
 TEST_F(Start, withoutATrustedServerItRunsFromTheCache)

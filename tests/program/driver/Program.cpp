@@ -245,6 +245,13 @@ void Program::kill()
     _process.waitForFinished(patienceInMilliseconds);
 }
 
+int Program::exitCode()
+{
+    if (!_process.waitForFinished(patienceInMilliseconds) || _process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return _process.exitCode();
+}
+
 bool Program::endsWell()
 {
     const bool isWell = _process.waitForFinished(patienceInMilliseconds)

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] bool closeWindow();
     [[nodiscard]] bool terminate();
     void kill();
+    /// Waits for the program to end by itself, and gives its exit code; -1 when it does not end or crashes.
+    int exitCode();
 
     qint64 processId() const { return _process.processId(); }
     /// What it has written to standard error.
