@@ -137,7 +137,17 @@ void Program::operate(const QStringList& commands, qsizetype strokes)
     const qsizetype awaited = strokesSoFar() + strokes;
     if (QProcess::execute("xdotool", commands) != 0)
         throw failure("xdotool cannot " + commands.join(u' '));
-    waitUntil("have it notice " + commands.join(u' '), [&] { return strokesSoFar() >= awaited; });
+    // A stroke after which the program ends, such as the answer to its last question, has been taken in too.
+    const auto hasTakenIn = [&] {
+        try {
+            return strokesSoFar() >= awaited;
+        } catch (const std::runtime_error&) {
+            if (_process.state() == QProcess::NotRunning || _process.waitForFinished(patienceInMilliseconds))
+                return true;
+            throw;
+        }
+    };
+    waitUntil("have it notice " + commands.join(u' '), hasTakenIn);
 }
 
 // Looking
@@ -247,7 +257,8 @@ void Program::kill()
 
 int Program::exitCode()
 {
-    if (!_process.waitForFinished(patienceInMilliseconds) || _process.exitStatus() != QProcess::NormalExit)
+    const bool hasEnded = _process.state() == QProcess::NotRunning || _process.waitForFinished(patienceInMilliseconds);
+    if (!hasEnded || _process.exitStatus() != QProcess::NormalExit)
         return -1;
     return _process.exitCode();
 }
