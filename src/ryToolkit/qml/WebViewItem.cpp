@@ -131,13 +131,14 @@ void WebViewItem::takeStep(int step, const QString& text)
 
 void WebViewItem::refuse(const QString& reason)
 {
-    // The engine stops a load that turns into a download before it offers the download.
-    if (_load == Load::Stopped) {
+    if (_load == Load::Going) {
+        _refusal = reason;
+    } else if (_load == Load::Stopped) {
+        // The engine stops a load that turns into a download before it offers the download.
         _load = Load::Ended;
         _reporter(Step::Failed, reason);
-    } else {
-        _refusal = reason;
     }
+    // A download from a page that is shown ends no load.
 }
 
 WebViewItem::~WebViewItem() = default;
