@@ -164,9 +164,13 @@ TEST_F(WebPage, TrustsTheRootsThatEveryConnectionTrustsAndNoOther)
 
     LoopbackServer untrusted(LoopbackServer::Tls::Untrusted);
     untrusted.serve("/first", {.body = firstPage, .contentType = "text/html"});
-    view->load(untrusted.url("/first"));
-    EXPECT_EQ(outcome(), "error");
-    EXPECT_EQ(failure, "net::ERR_CERT_AUTHORITY_INVALID");
+    // The engine takes any name under "localhost" for the loopback address, which the certificate does not name.
+    for (const QString& address :
+         {untrusted.url("/first"), trusted.url("/first").replace("127.0.0.1", "a.localhost")}) {
+        view->load(address);
+        EXPECT_EQ(outcome(), "error") << qPrintable(address);
+        EXPECT_EQ(failure, "net::ERR_CERT_AUTHORITY_INVALID");
+    }
 }
 
 TEST_F(WebPage, ALoadThatWouldShowNoWebPageEndsInAnErrorThatSaysWhy)
