@@ -1,5 +1,7 @@
 #include "ryClasses/RyDynamicComponent.h"
 
+#include "ryClasses/StructureVocabulary.h"
+
 #include "ryCommonLibrary/dataStructures/DValue.h"
 #include "ryCommonLibrary/interfaces/IDataController.h"
 #include "ryCommonLibrary/interfaces/IUIController.h"
@@ -146,6 +148,7 @@ void RyDynamicComponent::applyStructure()
     };
 
     if (const XML structure = std::exchange(_pendingStructure, {})) {
+        const DynamicWatcher::Origin origin(structure.name());
         readCommonVocabulary(structure);
         if (structure.child("visibleExp"))
             applyVisibility();
@@ -153,6 +156,7 @@ void RyDynamicComponent::applyStructure()
             setDefaultValue(structure.attribute("value"));
         if (isStillBound())
             build(structure);
+        StructureVocabulary::traceUnknownNames(*this, structure);
     }
     if (isStillBound())
         reload();

@@ -1,9 +1,16 @@
 #include "ryDynamicComponents/DialogField.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryComponents/text/RyLabel.h"
 #include "ryPopUps/RyPopUpKeyboard.h"
 
 namespace ry {
+
+namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<DialogField>({"shiftMode"});
+
+} // namespace
 
 DialogField::DialogField()
 {

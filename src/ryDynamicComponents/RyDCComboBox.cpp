@@ -1,4 +1,5 @@
 #include "ryDynamicComponents/RyDCComboBox.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryCommonLibrary/dataStructures/DCombo.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
@@ -7,6 +8,9 @@
 namespace ry {
 
 namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCComboBox>(
+    {"simpleValue", "customValue", "loadedOption", "comboBox", "otherValue", "noEntryValue"});
 
 constexpr std::chrono::milliseconds longPressTime{1000};
 

@@ -1,4 +1,5 @@
 #include "ryDynamicComponents/RyDCDataList.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryCommonLibrary/dataStructures/DDataList.h"
 #include "ryComponents/tables/RowXML.h"
@@ -6,6 +7,14 @@
 #include "ryPopUps/RyPopUpOK.h"
 
 namespace ry {
+
+namespace {
+
+// The list picker reads `autoSelect` from the same node.
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCDataList>(
+    {"listData", "multipleSelection", "infoData", "selectionData", "listColors", "autoSelect"});
+
+} // namespace
 
 RyDCDataList::RyDCDataList()
     : _table(make<DataTable>())

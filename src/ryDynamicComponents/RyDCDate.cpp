@@ -1,4 +1,5 @@
 #include "ryDynamicComponents/RyDCDate.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryCommonLibrary/tools/RyDateParser.h"
 #include "ryComponents/text/RyLabel.h"
@@ -9,6 +10,8 @@
 namespace ry {
 
 namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCDate>({"dayVisible", "timeVisible"});
 
 QString clockText()
 {

@@ -1,4 +1,5 @@
 #include "ryDynamicComponents/RyDCImage.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "CommonWorkers/ImageSize.h"
 #include "CommonWorkers/RyWorkerImageConverter.h"
@@ -19,6 +20,8 @@
 
 namespace ry {
 namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCImage>({"imageSize", "imageStoragePath"});
 
 constexpr QLatin1String unreadableMessage("ERROR_LOADING_IMAGE");
 constexpr QLatin1String unconvertedMessage = RyWorkerImageConverter::failedMessage;

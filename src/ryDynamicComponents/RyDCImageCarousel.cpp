@@ -1,4 +1,5 @@
 #include "ryDynamicComponents/RyDCImageCarousel.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "CommonWorkers/ImageSize.h"
 #include "ryCommonLibrary/dataStructures/DImage.h"
@@ -15,6 +16,9 @@
 
 namespace ry {
 namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCImageCarousel>(
+    {"maxImages", "imageSize", "imageStoragePath", "localImagesAllowed", "cameraImagesAllowed"});
 
 QString numbered(const QString& storagePath, int number)
 {

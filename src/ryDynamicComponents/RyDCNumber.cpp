@@ -1,8 +1,15 @@
 #include "ryDynamicComponents/RyDCNumber.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryPopUps/RyPopUpNumpad.h"
 
 namespace ry {
+
+namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCNumber>({"allowDecimal", "allowMinus"});
+
+} // namespace
 
 RyDCNumber::RyDCNumber(bool skipDefaults)
     : RyDCInput(skipDefaults)

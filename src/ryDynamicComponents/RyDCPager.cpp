@@ -1,8 +1,15 @@
 #include "ryDynamicComponents/RyDCPager.h"
+#include "ryClasses/StructureVocabulary.h"
 
 #include "ryCommonLibrary/dataStructures/DPager.h"
 
 namespace ry {
+
+namespace {
+
+[[maybe_unused]] const bool vocabulary = StructureVocabulary::add<RyDCPager>({"itemsPerPage"});
+
+} // namespace
 
 RyDCPager::RyDCPager()
 {

@@ -136,6 +136,32 @@ TEST_F(FieldBase, RowsAlternateOverTheVisibleOnesAndLightUpUnderThePointer)
     EXPECT_EQ(colorOf(rows[2]), second);
 }
 
+TEST_F(FieldBase, ANameThatNoFieldReadsAndAReferenceThatLeadsNowhereAreTracedOnceEach)
+{
+    const TraceLog traces;
+    const char* structure = R"(
+        <plate editabel="true" shiftMode="caps" dayVisible="true">
+            <lable>Plate</lable>
+            <visibleExp><dynExp>$from.kind$</dynExp><regExp>^car$</regExp></visibleExp>
+        </plate>)";
+    const RyDCInput* field = add("plate", "", structure);
+    add("plate", "", structure);
+    EXPECT_FALSE(field->editable());
+
+    const QStringList lines = traces.lines();
+    const QStringList misspelt = lines.filter("which no field reads");
+    ASSERT_EQ(misspelt.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(misspelt[0].contains("plate has the attribute editabel"));
+    EXPECT_TRUE(misspelt[1].contains("plate has the element lable"));
+    for (const QString& line : misspelt)
+        EXPECT_TRUE(line.endsWith("RyDCInput reads editable, required, value, label, visibleExp, validExp, shiftMode"));
+
+    const QStringList nowhere = lines.filter("leads nowhere");
+    ASSERT_EQ(nowhere.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(nowhere[0].contains("from.kind in the structure node plate")) << nowhere[0].toStdString();
+    EXPECT_TRUE(nowhere[0].contains(QRegularExpression("it has .*form"))) << nowhere[0].toStdString();
+}
+
 TEST_F(FieldBase, AFieldMayEndAtAnyPointOfItsOwnEdit)
 {
     struct Ending : XMLListener {

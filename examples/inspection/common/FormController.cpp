@@ -116,6 +116,9 @@ void FormController::bind(RyDynamicComponent& field, const XML& node, const XML&
     const XML applied = structure.copy();
     if (applied.flag("editable") && !node.toString().isEmpty())
         applied.removeAttribute("value");
+    // These are the form's, and a field would trace them as names that no field reads.
+    for (const char* formsOwn : {"type", "clears", "noSave"})
+        applied.removeAttribute(formsOwn);
     field.init(dataController, uiController, node, applied);
 }
 

@@ -3,6 +3,8 @@
 #include "ryCommonLibrary/tools/DynamicWatcherItem.h"
 #include "ryPlatform/Trace.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -67,6 +69,9 @@ DynamicWatcherItem::Marks takeMarks(QStringView& rest)
     return marks;
 }
 
+/// The structure node that is being applied, for the trace of a reference that leads nowhere.
+QString origin;
+
 /// Marks an evaluation as running, so that one which keeps setting itself off is noticed.
 class Evaluation {
 public:
@@ -114,6 +119,37 @@ private:
 };
 
 } // namespace
+
+DynamicWatcher::Origin::Origin(const QString& structureNode)
+    : _outer(std::exchange(origin, structureNode))
+{
+}
+
+DynamicWatcher::Origin::~Origin()
+{
+    origin = _outer;
+}
+
+void DynamicWatcher::traceIfLeadingNowhere(const DynamicWatcherItem& item, const XML& root)
+{
+    // A reference that has taken a step may yet arrive: the nodes below a module's come with its fields.
+    if (item.xml() != root)
+        return;
+    const QString first = item.name().left(item.name().indexOf(u'.')).toString();
+    static QSet<QString> traced;
+    const QString key = origin + u' ' + first;
+    if (traced.contains(key))
+        return;
+    traced.insert(key);
+    QStringList known;
+    for (const XML& node : root.children())
+        known << node.name();
+    trace(QStringLiteral(
+              "DynamicWatcher: the reference to %1%2 leads nowhere, since the data layer has no node %3; it has "
+              "%4")
+              .arg(item.name(), origin.isEmpty() ? QString() : QStringLiteral(" in the structure node ") + origin,
+                   first, known.join(QStringLiteral(", "))));
+}
 
 DynamicWatcher::DynamicWatcher(const XML& root, XML target, bool sameValueDispatch)
     : _xml(std::move(target))
@@ -171,6 +207,7 @@ void DynamicWatcher::readInput(const XML& root)
         if (!rest.contains(delimiter))
             return; // A reference that is never closed counts for nothing.
         DynamicWatcherItem& item = itemFor(takeUpToDelimiter(rest), marks, root);
+        traceIfLeadingNowhere(item, root);
         _references.push_back({&item, takeUpToDelimiter(rest)});
     }
 }

@@ -47,6 +47,19 @@ public:
     /// Stops following the data; the values stay as they are. Deleting the watcher does so too.
     void destroy();
 
+    /// Names the structure node that is applied while it lives. A reference whose first name no node of the layer has,
+    /// which is most often a misspelling, is traced with it once.
+    class Origin {
+    public:
+        explicit Origin(const QString& structureNode);
+        Origin(const Origin&) = delete;
+        Origin& operator=(const Origin&) = delete;
+        ~Origin();
+
+    private:
+        QString _outer;
+    };
+
     /// Tells the object that owns this watcher of each new value, before any listener hears of it. A form holds
     /// thousands of flags that each own a watcher, and a listener would cost each two allocations. The call may delete
     /// the watcher.
@@ -71,6 +84,7 @@ private:
 
     void readInput(const XML& root);
     DynamicWatcherItem& itemFor(QStringView name, DynamicWatcherItem::Marks marks, const XML& root);
+    static void traceIfLeadingNowhere(const DynamicWatcherItem& item, const XML& root);
     /// Each item once, in the order in which they were made.
     QVarLengthArray<DynamicWatcherItem*, 8> items();
     /// Also what an item calls when its value changes.
