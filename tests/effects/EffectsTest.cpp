@@ -30,6 +30,12 @@ TEST(Effects, ABlurSpreadsFurtherAcrossThanDownAndComesOffAgain)
     EXPECT_LT(qGray(ui.pixel({38, 60})), qGray(ui.pixel({60, 38})));
 
     const QImage blurred = ui.grab();
+    // The blurred picture is kept, but made again for what changes beneath it.
+    auto* square = static_cast<Rect*>(group->elementAt(0));
+    square->setFill(white);
+    EXPECT_EQ(ui.pixel({60, 60}), white);
+    square->setFill(black);
+    EXPECT_EQ(ui.grab(), blurred);
     group->setVisible(false);
     EXPECT_EQ(ui.pixel({60, 60}), white);
     group->setVisible(true);

@@ -25,7 +25,8 @@ QString sourceOf(const BlurFilter& blur)
         id: effect
         property var source
         DirectionalBlur { id: across; anchors.fill: parent; visible: false; source: effect.source; angle: 90; %1 }
-        DirectionalBlur { anchors.fill: parent; source: across; angle: 0; %2 }
+        DirectionalBlur { anchors.fill: parent; source: across; angle: 0; %2
+            layer.enabled: true; layer.textureSize: effect.source.textureSize }
     })")
         .arg(pass(blur.blurX), pass(blur.blurY));
 }
