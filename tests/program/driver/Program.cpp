@@ -219,6 +219,11 @@ QImage Program::grabWindow()
     return image;
 }
 
+int Program::framesDrawn()
+{
+    return ask("state")["frames"].toInt();
+}
+
 QString Program::window()
 {
     return QString::number(ask("state")["window"].toInteger());

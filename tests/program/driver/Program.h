@@ -56,6 +56,8 @@ public:
     int exitCode();
 
     qint64 processId() const { return _process.processId(); }
+    /// How many frames its window has drawn so far.
+    int framesDrawn();
     /// What it has written to standard error.
     QString traces();
 

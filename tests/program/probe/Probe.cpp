@@ -70,7 +70,9 @@ private:
         else if (question["ask"] == "outline")
             answer({{"outline", outline(*_stage)}});
         else
-            answer({{"strokes", _strokes}, {"window", qint64(_stage->window().winId())}});
+            answer({{"strokes", _strokes},
+                    {"window", qint64(_stage->window().winId())},
+                    {"frames", _stage->framesDrawn()}});
     }
 
     QJsonObject picture() const
