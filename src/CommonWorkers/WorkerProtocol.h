@@ -7,7 +7,7 @@
 ///
 /// The main side shares each argument as "property0", "property1" and so on, sends that name, and then sends `start`.
 /// The program may share results in the same way under names that begin with `output`. It ends with `ready`, or shares
-/// a text as `error`, and the failure's remedy, if any, as `remedy`, and sends `error`.
+/// a text as `error`, the failure's remedy, if any, as `remedy` and its code as `errorCode`, and sends `error`.
 namespace ry::protocol {
 
 /// The shared property that holds the channel to the worker.

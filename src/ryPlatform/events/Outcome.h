@@ -7,8 +7,7 @@
 namespace ry {
 
 /// Ends a piece of asynchronous work with `complete`, or with an `error` that carries the failure's text, remedy and
-/// code.
-/// Returns false when a listener has deleted the sender.
+/// code. Returns false when a listener has deleted the sender.
 inline bool dispatchOutcome(EventDispatcher& sender, const Status& outcome)
 {
     if (outcome)
