@@ -42,15 +42,12 @@ protected:
 TEST_F(ServerRequestTest, answersAreReadAsJsonOrBytesAndFailuresGetMessageAndCode)
 {
     useLanguage("de_DE", {{"LOCKED", "$who$ sperrt $count$ von $unknown$"}});
-    const QByteArray padding(ServerAnswer::maxJsonSize, ' ');
     const std::pair<QByteArray, const char*> cases[]{
         {R"({"data": {"localizedMessage": "no"}})", "complete"},
         {R"({"success": null})", "complete"},
         {R"( {"success": false})", "complete"},
         {"", "0 No Data"},
         {"{broken", "998 The server's answer is not valid JSON."},
-        {R"({"success": false, "data": {"localizedMessage": "own"}})" + padding,
-         "998 The server's answer is larger than the 8388608 bytes of JSON that are read."},
         {R"({"success": false})", "998 The server reports a failure without a reason."},
         {"\xef\xbb\xbf"
          R"({"success": 0, "data": {"localizedMessage": "own", "errorCode": "17"}})",
@@ -72,6 +69,20 @@ TEST_F(ServerRequestTest, answersAreReadAsJsonOrBytesAndFailuresGetMessageAndCod
         EXPECT_EQ(sessionMarker.text(), "reset");
     }
     EXPECT_EQ(request.data()[u"data"][u"errorData"][u"cause"], "LOCKED");
+}
+
+TEST_F(ServerRequestTest, jsonBeyondItsBoundIsNeitherReadNorReceivedWholeUnlessAFileWasAskedFor)
+{
+    const QByteArray huge =
+        R"({"success": false, "data": {"localizedMessage": "own"}})" + QByteArray(4 * ServerAnswer::maxJsonSize, ' ');
+    server.serve("/", huge);
+    ServerRequest request(server.url("/"), &data);
+    EXPECT_EQ(send(request), "998 The server's answer is larger than the 8388608 bytes of JSON that are read.");
+    EXPECT_TRUE(request.data().bytes().isEmpty());
+
+    request.setExpectsFile(true);
+    EXPECT_EQ(send(request), "complete");
+    EXPECT_EQ(request.data().bytes().size(), huge.size());
 }
 
 TEST_F(ServerRequestTest, theUrlIsEscapedBehindItsAuthorityAndLiteralTextStaysLiteral)

@@ -171,6 +171,11 @@ void HttpClient::onReceived(bool counted)
     onProgress(_sink ? _received : _reply->bytesAvailable(), std::max<qint64>(announcedLength(), 0), counted);
 }
 
+QByteArray HttpClient::peek(qint64 count) const
+{
+    return _reply && !_sink ? _reply->peek(count) : QByteArray();
+}
+
 /// Writes what has arrived to the file, if the answer goes to one. Returns false when the transfer has failed.
 bool HttpClient::keep(const QByteArray& bytes)
 {

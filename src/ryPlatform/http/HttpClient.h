@@ -36,6 +36,8 @@ public:
 
     /// The whole answer of the last transfer; none unless that has completed. Empty for one that went to a file.
     const std::optional<QByteArray>& data() const { return _data; }
+    /// The first bytes of an answer that is arriving into memory; empty when it goes to a file or has ended.
+    QByteArray peek(qint64 count) const;
     /// How many bytes of the answer have arrived in the current or the last transfer.
     qint64 received() const { return _received; }
     /// Whether the last answer that completed had the length that its header announced. Any other ended where the

@@ -33,6 +33,8 @@ public:
     /// Ends the load without an event.
     void destroy();
 
+    /// The first bytes of the answer that is arriving, as `HttpClient::peek` gives them.
+    QByteArray peek(qint64 count) const { return _client.peek(count); }
     /// The last answer that was received whole; empty when it went to a file.
     const QByteArray& data() const { return _data; }
     /// The size of the last answer that was received whole.

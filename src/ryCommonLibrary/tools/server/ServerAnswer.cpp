@@ -41,12 +41,22 @@ int codeOf(const QJsonValue& data)
 
 } // namespace
 
+bool ServerAnswer::beginsAsJson(const QByteArray& start)
+{
+    return decodeText(start.left(glance)).startsWith(u'{');
+}
+
+ErrorEvent ServerAnswer::oversizedJson()
+{
+    return ErrorEvent(
+        QStringLiteral("The server's answer is larger than the %1 bytes of JSON that are read.").arg(maxJsonSize),
+        unspecifiedFailureCode);
+}
+
 ServerAnswer::ServerAnswer(QByteArray bytes)
     : _bytes(std::move(bytes))
 {
-    // Enough for a byte-order mark and a character; a photo is never decoded as text.
-    constexpr qsizetype glance = 8;
-    if (!decodeText(_bytes.left(glance)).startsWith(u'{'))
+    if (!beginsAsJson(_bytes))
         return;
     if (_bytes.size() > maxJsonSize) {
         _form = Form::OversizedJson;
@@ -68,9 +78,7 @@ std::optional<ErrorEvent> ServerAnswer::failure() const
     if (_bytes.isEmpty())
         return ErrorEvent("No Data");
     if (_form == Form::OversizedJson)
-        return ErrorEvent(
-            QStringLiteral("The server's answer is larger than the %1 bytes of JSON that are read.").arg(maxJsonSize),
-            unspecifiedFailureCode);
+        return oversizedJson();
     if (_form == Form::BrokenJson)
         return ErrorEvent("The server's answer is not valid JSON.", unspecifiedFailureCode);
     if (!isFailureAnswer())

@@ -21,6 +21,14 @@ public:
     ServerAnswer() = default;
     explicit ServerAnswer(QByteArray bytes);
 
+    /// Whether an answer that begins with these bytes is read as JSON, if it is not too large.
+    static bool beginsAsJson(const QByteArray& start);
+    /// The error of an answer that is JSON and larger than `maxJsonSize`.
+    static ErrorEvent oversizedJson();
+    /// How many of its first bytes tell whether an answer is JSON: enough for a byte-order mark and a character. A
+    /// photo is never decoded as text.
+    static constexpr qsizetype glance = 8;
+
     const QByteArray& bytes() const { return _bytes; }
 
     bool isJson() const { return _form == Form::Json; }

@@ -114,7 +114,13 @@ HttpRequest ServerRequest::httpRequest() const
 void ServerRequest::load(HttpRequest request)
 {
     _loader = std::make_unique<RyURLLoader>();
-    _loader->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
+    _loader->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) {
+        if (isOversizedJson(event.bytesLoaded)) {
+            _loader.reset();
+            return finish(ServerAnswer::oversizedJson());
+        }
+        dispatchEvent(event);
+    });
     _loader->addEventListener(Event::COMPLETE, this, &ServerRequest::onLoaded);
     _loader->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         // A listener to the error may start the next load.
@@ -132,6 +138,13 @@ void ServerRequest::upload(HttpRequest request, const Upload& attachment)
     upload->addEventListener(ErrorEvent::ERROR, this,
                              [this, upload](const ErrorEvent& error) { onUploaded(*upload, error); });
     upload->start(std::move(request), _postData, attachment.fieldName, attachment.file);
+}
+
+/// Such an answer is not read, so the rest of it need not come.
+bool ServerRequest::isOversizedJson(qint64 bytesLoaded) const
+{
+    return bytesLoaded > ServerAnswer::maxJsonSize && !_expectsFile && _downloadTo.isEmpty()
+        && ServerAnswer::beginsAsJson(_loader->peek(ServerAnswer::glance));
 }
 
 void ServerRequest::onLoaded()

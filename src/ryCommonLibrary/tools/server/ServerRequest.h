@@ -87,6 +87,7 @@ private:
     HttpRequest httpRequest() const;
     void load(HttpRequest request);
     void upload(HttpRequest request, const Upload& attachment);
+    bool isOversizedJson(qint64 bytesLoaded) const;
     void onLoaded();
     void onUploaded(const FileUpload& upload, std::optional<ErrorEvent> error);
     void resetSession();
