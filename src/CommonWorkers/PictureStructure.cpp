@@ -107,27 +107,32 @@ QByteArrayView webpExif(QByteArrayView file)
     return {};
 }
 
-/// Compressed rows end with the code for the end of the picture. Codes are pairs: a run of one colour, or an escape.
-bool rleEnds(Cursor data, int bitsPerPixel)
+/// Compressed rows end with the code for the end of the picture, or at least reach the last row. Codes are pairs: a
+/// run of one colour, or an escape.
+bool rleEnds(Cursor data, int bitsPerPixel, qint64 height)
 {
     enum Escape : uchar { EndOfLine, EndOfPicture, Delta };
+    qint64 rows = 0;
     while (const std::optional<uchar> count = data.byte()) {
         const std::optional<uchar> code = data.byte();
         if (!code)
-            return false;
+            break;
         if (*count > 0)
             continue;
         if (*code == EndOfPicture)
             return true;
-        if (*code == Delta) {
-            data.skip(2);
-        } else if (*code != EndOfLine) {
+        if (*code == EndOfLine) {
+            ++rows;
+        } else if (*code == Delta) {
+            data.skip(1); // to the right
+            rows += data.byte().value_or(0);
+        } else {
             // Pixels as they are, padded to a whole number of 16-bit words.
             const qsizetype bytes = (qsizetype(*code) * bitsPerPixel + 7) / 8;
             data.skip(bytes + bytes % 2);
         }
     }
-    return false;
+    return rows >= height;
 }
 
 bool bmpIsCutShort(QByteArrayView file)
@@ -163,7 +168,7 @@ bool bmpIsCutShort(QByteArrayView file)
 
     const Cursor pixels(file, *pixelOffset);
     if (compression == Rle8 || compression == Rle4)
-        return !rleEnds(pixels, compression == Rle8 ? 8 : 4);
+        return !rleEnds(pixels, compression == Rle8 ? 8 : 4, height);
     if (compression != Rgb && compression != BitFields && compression != AlphaBitFields)
         return false;
     const qint64 rowSize = (width * *bitsPerPixel + 31) / 32 * 4;

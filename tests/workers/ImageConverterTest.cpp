@@ -184,6 +184,36 @@ QByteArray topDownBmp(const QImage& picture)
     return file + QByteArray(reinterpret_cast<const char*>(rows.constBits()), pixels);
 }
 
+/// An 8-bit BMP of red and green above, blue and yellow below, each row two runs of one colour, as the rows run:
+/// from the bottom up. Writers end it with a code for the end of the picture, and some only with the last row's end.
+QByteArray rleBmp(QSize size, bool withEnd = true)
+{
+    Q_ASSERT(size.width() <= 2 * 255);
+    QByteArray pixels;
+    for (int y = size.height() - 1; y >= 0; --y) {
+        const char left = y < size.height() / 2 ? 0 : 2;
+        const char run = char(size.width() / 2);
+        const char row[] = {run, left, run, char(left + 1), 0, 0}; // and the code for the end of the row
+        pixels += QByteArray(row, sizeof(row));
+    }
+    if (withEnd)
+        pixels += QByteArray::fromHex("0001");
+    const QByteArray palette = QByteArray::fromHex("0000ff00"
+                                                   "00ff0000"
+                                                   "ff000000"
+                                                   "00ffff00");
+    QByteArray file;
+    QDataStream header(&file, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    constexpr quint32 rle8 = 1;
+    const quint32 pixelsAt = 14 + 40 + palette.size();
+    header.writeRawData("BM", 2);
+    header << quint32(pixelsAt + pixels.size()) << quint32(0) << pixelsAt;
+    header << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1) << quint16(8) << rle8
+           << quint32(pixels.size()) << quint32(0) << quint32(0) << quint32(4) << quint32(0);
+    return file + palette + pixels;
+}
+
 class ImageConverter : public BothForms {
 protected:
     QString convert(const QByteArray& source, const QString& size = "640x480", bool raw = false)
@@ -325,6 +355,7 @@ TEST_P(ImageConverter, APictureMustReachItsEnd)
              std::pair{"progressive JPEG", half(progressive(quarters({800, 600})))},
              std::pair{"BMP", half(encoded(quarters({800, 600}), "bmp"))},
              std::pair{"BMP from the top down", half(topDownBmp(quarters({800, 600})))},
+             std::pair{"BMP of runs", half(rleBmp({400, 300}))},
              std::pair{"GIF", half(gif(quarters({800, 600})))},
              std::pair{"GIF of the size asked for", half(gif(quarters({640, 480})))},
          }) {
@@ -358,8 +389,12 @@ TEST_P(ImageConverter, EveryFormatThatCarriesAnOrientationIsTurnedUpright)
 {
     for (const char* format : {"png", "webp"}) {
         for (int orientation = 2; orientation <= 8; ++orientation) {
-            EXPECT_EQ(convert(withExif(orientedPhoto(false, orientation), format), "40x30"), "40x30 RGBY")
-                << format << orientation;
+            // Scaled down, and at the size that the picture has already.
+            for (const char* size : {"40x30", "80x60"}) {
+                EXPECT_EQ(convert(withExif(orientedPhoto(false, orientation), format), size),
+                          QStringLiteral("%1 RGBY").arg(size))
+                    << format << orientation << size;
+            }
         }
     }
     QBuffer tiff;
@@ -369,9 +404,11 @@ TEST_P(ImageConverter, EveryFormatThatCarriesAnOrientationIsTurnedUpright)
     EXPECT_EQ(convert(tiff.data(), "80x60"), "80x60 RGBY");
 }
 
-TEST_P(ImageConverter, ABmpFromTheTopDownAndAGifAreRead)
+TEST_P(ImageConverter, BmpFilesOfEveryKindAndGifFilesAreRead)
 {
     EXPECT_EQ(convert(topDownBmp(quarters({800, 600}))), "640x480 RGBY");
+    EXPECT_EQ(convert(rleBmp({400, 300})), "640x480 RGBY");
+    EXPECT_EQ(convert(rleBmp({400, 300}, false)), "640x480 RGBY");
     EXPECT_EQ(convert(gif(quarters({800, 600}))), "640x480 RGBY");
 }
 
