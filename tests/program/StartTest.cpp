@@ -316,6 +316,7 @@ TEST_F(Start, afterAKillAtAnyMomentOfAnUpdateTheNextStartCompletes)
             Program offline;
             agreeToStartOffline(offline);
             waitForModules(offline);
+            EXPECT_TRUE(stored(fileOf(bulk)) == bulkOf(cachedRound));
             server.start();
         }
         Program next;

@@ -10,6 +10,7 @@
 #include "support/Testing.h"
 
 #include <QDir>
+#include <QDirIterator>
 
 namespace ry::test {
 namespace {
@@ -35,6 +36,8 @@ protected:
         downloader.start();
         const QString result = outcome.next();
         failure = downloader.failedResource() + u' ' + causeKey(downloader.failureCause());
+        if (result == u"complete")
+            downloader.commit();
         return result;
     }
 
@@ -65,6 +68,111 @@ TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndThe
     EXPECT_EQ(QDir(storage::path("locale")).entryList(QDir::Files), QStringList({"L_de.qm", "L_en.qm"}));
     progress.removeDuplicates();
     EXPECT_EQ(progress, QStringList({"5/20", "10/20", "15/20", "20/20"}));
+}
+
+/// An update of two workers, the default language and a module, over a cache that names the first versions.
+class UnfinishedUpdateTest : public ResourceDownloaderTest {
+protected:
+    static constexpr const char* cache = R"(<workers><kept>1</kept></workers> <locale default="de"><de>1</de></locale>
+                                            <m><first>1</first></m>)";
+    static constexpr const char* update = R"(<workers><kept>2</kept><added>1</added></workers>
+                                             <locale default="de"><de>2</de></locale> <m><first>1</first><early>1</early><late>2</late></m>)";
+
+    UnfinishedUpdateTest()
+    {
+        for (const char* name : {"workers/kept", "locale/de", "m/first"})
+            store(name, "old");
+        for (const char* path : {"workers/kept_v2", "workers/added_v1", "locale/de_v2", "m/early_v1"})
+            site.publish(path, "new");
+        site.publish("m/late_v2", "never whole", LoopbackServer::Fault::Stall);
+    }
+
+    /// Runs the update until the last download has begun, and leaves it there.
+    std::unique_ptr<ResourceDownloader> stalledUpdate()
+    {
+        auto downloader = std::make_unique<ResourceDownloader>(structure(cache), structure(update), &data, &ui);
+        downloader->start();
+        if (!waitUntil([this] { return site.takeHistory().contains("/m/late_v2"); }))
+            throw std::runtime_error("The update does not reach its last download.");
+        return downloader;
+    }
+
+    /// Whether every file is as the cache names it, and no file is kept for the update any more.
+    static void expectFormerFiles()
+    {
+        EXPECT_EQ(stored("workers/kept") + stored("locale/de") + stored("m/first"), "oldoldold");
+        EXPECT_EQ(stored("workers/added") + stored("m/early"), "missingmissing");
+        expectNothingKept();
+    }
+
+    static void expectNothingKept() { expectNoFileEndingIn(UpdateJournal::keptSuffix, UpdateJournal::fileName); }
+
+    static void expectNoFileEndingIn(const QString& suffix, const QString& otherSuffix)
+    {
+        QDirIterator all(storage::directory(), QDir::Files, QDirIterator::Subdirectories);
+        while (all.hasNext()) {
+            const QString name = all.next();
+            EXPECT_FALSE(name.endsWith(suffix) || name.endsWith(otherSuffix)) << qPrintable(name);
+        }
+    }
+
+    /// Every file of storage with its content.
+    static std::map<QString, QByteArray> snapshot()
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator all(storage::directory(), QDir::Files, QDirIterator::Subdirectories);
+        while (all.hasNext()) {
+            const QString path = all.next();
+            files[QDir(storage::directory()).relativeFilePath(path)] = *files::read(path);
+        }
+        return files;
+    }
+
+    static void bringBack(const std::map<QString, QByteArray>& files)
+    {
+        QDir(storage::directory()).removeRecursively();
+        for (const auto& [name, content] : files)
+            store(name, content);
+    }
+};
+
+TEST_F(UnfinishedUpdateTest, aFailureOrAnAbandonedUpdatePutsBackEveryFileAndTheLanguage)
+{
+    std::unique_ptr<ResourceDownloader> downloader = stalledUpdate();
+    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de"), "newnewnew");
+    downloader.reset();
+    site.release();
+    expectFormerFiles();
+    expectNoFileEndingIn(".tmp", ".tmp");
+
+    site.publish("m/late_v2", "never whole", LoopbackServer::Fault::CutHalfway);
+    ui.calls.clear();
+    ResourceDownloader failing(structure(cache), structure(update), &data, &ui);
+    Outcome outcome(failing);
+    failing.start();
+    EXPECT_NE(outcome.next(), "complete");
+    failing.takeBack();
+    expectFormerFiles();
+    EXPECT_EQ(ui.calls, QStringList({"setLanguage de", "setSkin ", "setLanguage de", "setSkin "}));
+}
+
+TEST_F(UnfinishedUpdateTest, theNextStartSettlesAnUpdateThatWasKilledByTheCacheThatItFinds)
+{
+    std::unique_ptr<ResourceDownloader> downloader = stalledUpdate();
+    const std::map<QString, QByteArray> killed = snapshot();
+    downloader.reset();
+    site.release();
+
+    bringBack(killed);
+    UpdateJournal::recover(structure(cache));
+    expectFormerFiles();
+
+    // Killed after the cache had been saved, the update counts.
+    bringBack(killed);
+    UpdateJournal::recover(structure(update));
+    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de"), "newnewnew");
+    EXPECT_EQ(stored("m/first"), "old");
+    expectNothingKept();
 }
 
 TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame)

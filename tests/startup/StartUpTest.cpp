@@ -303,6 +303,37 @@ TEST_F(StartUpTest, aPackageThatIsCutOrSignedForAnotherKeyKeepsTheWorkingOneAndT
     }
 }
 
+TEST_F(StartUpTest, whileAnUpdateIsOnItsWayTheStoredVersionMayBeStartedAtOnce)
+{
+    const auto stallAt = [this](const char* version) {
+        publishStructure(QString("<c><slow>%1</slow></c>").arg(version));
+        site.publish(QString("c/slow_v") + version, QByteArray(100'000, *version), ResourceSite::Fault::StallHalfway);
+    };
+    stallAt("1");
+    {
+        // With nothing stored there is nothing else to start.
+        Launch first(site.domain());
+        ASSERT_TRUE(first.reaches([&] { return site.takeHistory().contains("/c/slow_v1"); }));
+        EXPECT_FALSE(first.view().buttonStartStored->visible());
+        site.release();
+        ASSERT_TRUE(first.completes());
+    }
+    const QByteArray cache = stored("appStructure.xml");
+
+    stallAt("2");
+    Launch app("");
+    ASSERT_TRUE(app.reaches([&] { return site.takeHistory().contains("/c/slow_v2"); }));
+    app.user.advanceFrames();
+    app.user.saveScreenshot("start-up-stored-version-offered");
+    app.user.click(app.view().buttonStartStored);
+    EXPECT_TRUE(app.completes());
+    EXPECT_FALSE(app.view().buttonStartStored->visible());
+    EXPECT_EQ(stored("c/slow"), QByteArray(100'000, '1'));
+    EXPECT_EQ(stored("c/slow.tmp"), "missing");
+    EXPECT_EQ(stored("appStructure.xml"), cache);
+    site.release();
+}
+
 TEST_F(StartUpTest, aSilentServerIsAskedAsOftenAsTheStructureSaysBeforeTheUserHears)
 {
     install();

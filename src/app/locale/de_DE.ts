@@ -92,6 +92,7 @@
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>Die Aktualisierung konnte nicht abgeschlossen werden. Möchten Sie mit der auf diesem Gerät gespeicherten Version arbeiten?</translation></message>
+    <message><source>START_STORED_VERSION</source><translation>Jetzt mit der gespeicherten Version arbeiten</translation></message>
 
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>App zurücksetzen?</translation></message>

@@ -92,6 +92,7 @@
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>The update could not be completed. Do you want to work with the version stored on this device?</translation></message>
+    <message><source>START_STORED_VERSION</source><translation>Work with the stored version now</translation></message>
 
     <!-- Maintenance -->
     <message><source>USERMESSAGE_RESET_LABEL</source><translation>Reset the app?</translation></message>

@@ -37,7 +37,8 @@ QString versionIn(const std::optional<AppStructure>& structure, const XML& categ
 
 ResourceDownloader::ResourceDownloader(const std::optional<AppStructure>& cached, AppStructure online,
                                        IDataController* dataController, IUIController* uiController)
-    : _online(std::move(online))
+    : _cached(cached)
+    , _online(std::move(online))
     , _uiController(uiController)
 {
     for (const XML& category : _online.content().children()) {
@@ -61,34 +62,33 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
         return;
     _destinations.insert(stem + type);
 
-    auto file = std::make_unique<ResourceFileDownloader>(_online.serverURL(), stem + version + type, stem + type,
-                                                         resource.flag("extract"), dataController);
-    file->addEventListener(Event::COMPLETE, this, &ResourceDownloader::onStepComplete);
-    file->addEventListener(
-        ErrorEvent::ERROR, this,
-        [this, failed = file.get(), label = resource.name() + " (" + category.name() + ')'](ErrorEvent error) {
-            _failedResource = label;
-            _failureCause = failed->failureCause();
-            dispatchEvent(error);
-        });
-    file->addEventListener(ProgressEvent::PROGRESS, this, [this](const ProgressEvent& event) {
-        dispatchEvent(ProgressEvent(_finishedBytes + event.bytesLoaded, _totalBytes));
-    });
-
-    if (isWorkers(category) || category.attribute("default") == resource.name()) {
-        _files.push_front(std::move(file));
+    Entry entry{std::make_unique<ResourceFileDownloader>(_online.serverURL(), stem + version + type, stem + type,
+                                                         resource.flag("extract"), dataController),
+                stem + type, category, resource};
+    ResourceFileDownloader& file = *entry.file;
+    const bool first = isWorkers(category) || category.attribute("default") == resource.name();
+    if (first) {
+        _files.push_front(std::move(entry));
         ++_preloadCount;
     } else {
-        _files.push_back(std::move(file));
+        _files.push_back(std::move(entry));
     }
+
+    const Entry& added = first ? _files.front() : _files.back();
+    file.addEventListener(Event::COMPLETE, this, &ResourceDownloader::onStepComplete);
+    file.addEventListener(ErrorEvent::ERROR, this,
+                          [this, &added](const ErrorEvent& error) { fail(added, error, added.file->failureCause()); });
+    file.addEventListener(ProgressEvent::PROGRESS, this, [this](const ProgressEvent& event) {
+        dispatchEvent(ProgressEvent(_finishedBytes + event.bytesLoaded, _totalBytes));
+    });
 }
 
 void ResourceDownloader::start()
 {
     using enum Step::Action;
-    const auto plan = [this](Step::Action action, auto&& files) {
-        for (const auto& file : files)
-            _steps.push_back({action, file.get()});
+    const auto plan = [this](Step::Action action, auto&& entries) {
+        for (Entry& entry : entries)
+            _steps.push_back({action, &entry});
     };
     const auto preloaded = _files | std::views::take(_preloadCount);
     const auto others = _files | std::views::drop(_preloadCount);
@@ -102,6 +102,18 @@ void ResourceDownloader::start()
     runStep();
 }
 
+void ResourceDownloader::commit()
+{
+    _journal.commit();
+}
+
+void ResourceDownloader::takeBack()
+{
+    _journal.takeBack();
+    if (std::exchange(_hasSwitched, false) && _cached)
+        switchTo(*_cached);
+}
+
 void ResourceDownloader::runStep()
 {
     if (_steps.empty()) {
@@ -110,17 +122,27 @@ void ResourceDownloader::runStep()
     }
     switch (const Step step = _steps.front(); step.action) {
     case Step::Action::Resolve:
-        return step.file->init();
+        return step.entry->file->init();
     case Step::Action::Download:
-        return step.file->download();
+        return step.entry->file->download();
     case Step::Action::Finalize:
-        return step.file->finalize();
+        return finalize(*step.entry);
     case Step::Action::SwitchToDefaults:
-        _uiController->setLanguage(_online.defaultLanguage());
-        _uiController->setSkin(_online.defaultSkin());
+        _hasSwitched = true;
+        switchTo(_online);
         _steps.pop_front();
         return runStep();
     }
+}
+
+/// An archive's entries land where they say, so only a file of its own can be taken back.
+void ResourceDownloader::finalize(const Entry& entry)
+{
+    if (!entry.resource.flag("extract")) {
+        if (const Status aside = _journal.setAside(entry.name, entry.category, entry.resource); !aside)
+            return fail(entry, ErrorEvent(aside.error()), DownloadCause::StorageFull);
+    }
+    entry.file->finalize();
 }
 
 void ResourceDownloader::onStepComplete()
@@ -128,12 +150,25 @@ void ResourceDownloader::onStepComplete()
     const Step step = _steps.front();
     _steps.pop_front();
     if (step.action == Step::Action::Resolve)
-        _totalBytes += step.file->fileSize();
+        _totalBytes += step.entry->file->fileSize();
     else if (step.action == Step::Action::Download)
-        _finishedBytes += step.file->fileSize();
+        _finishedBytes += step.entry->file->fileSize();
 
     // Moving a file completes at once, so a direct call would nest as deep as the list is long.
     callLater(this, [this] { runStep(); });
+}
+
+void ResourceDownloader::fail(const Entry& entry, ErrorEvent error, DownloadCause cause)
+{
+    _failedResource = entry.resource.name() + " (" + entry.category.name() + ')';
+    _failureCause = cause;
+    dispatchEvent(error);
+}
+
+void ResourceDownloader::switchTo(const AppStructure& structure)
+{
+    _uiController->setLanguage(structure.defaultLanguage());
+    _uiController->setSkin(structure.defaultSkin());
 }
 
 } // namespace ry

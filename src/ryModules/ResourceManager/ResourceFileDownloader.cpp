@@ -57,7 +57,12 @@ ResourceFileDownloader::ResourceFileDownloader(QString serverURL, QString online
         callLater(this, [this] { init(); });
 }
 
-ResourceFileDownloader::~ResourceFileDownloader() = default;
+ResourceFileDownloader::~ResourceFileDownloader()
+{
+    // A file that never gets to its place would only fill the storage.
+    if (_temporaryFile && !_inPlace)
+        QFile::remove(temporaryPath());
+}
 
 void ResourceFileDownloader::init()
 {

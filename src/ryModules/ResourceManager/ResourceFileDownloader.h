@@ -19,7 +19,7 @@ class ServerRequest;
 /// the server announced, or else the length that the answer's header announced; when an archive fits within
 /// `ZipArchive::maxUnpackedSize`; and when a package opens as one and bears the publisher's signature. Otherwise the
 /// stage file is removed and the download fails. An archive's entries stay out of the places that
-/// `archiveRules::inStorage` names.
+/// `archiveRules::inStorage` names. A stage file that is still there when the downloader is deleted is removed too.
 class ResourceFileDownloader : public virtual EventDispatcher {
 public:
     /// The destination is a name below the storage directory; one that leads out of it fails the first step. With

@@ -9,6 +9,7 @@
 #include "ryModules/ResourceManager/ResourceFileDownloader.h"
 #include "ryModules/ResourceManager/ResourceManagerUIController.h"
 #include "ryModules/ResourceManager/ResourceManagerView.h"
+#include "ryModules/ResourceManager/UpdateJournal.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/events/Outcome.h"
@@ -16,6 +17,7 @@
 #include "ryPlatform/files/Storage.h"
 #include "ryPopUps/RyPopUpAutorisation.h"
 #include "ryPopUps/RyPopUpOK.h"
+#include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/layout/VGroup.h"
 
 namespace ry {
@@ -45,11 +47,13 @@ void ResourceManagerController::build(const XML& /*structure*/)
     setLoading(true);
     ownView().mainGroup->setShown(false);
     ownView().setLoadingPercent(RyLoadingIndicator::noProgress);
+    ownView().buttonStartStored->addEventListener(MouseEvent::CLICK, this, &ResourceManagerController::startStoredApp);
 
     _monitor = std::make_unique<InternetConnectionMonitor>(createNode("internetConnection", /*noSave=*/true));
     applyLocalSettings(*uiController);
     if (const std::optional<AppStructure> cached = AppStructure::read(AppStructure::fileName))
         _cached = cached;
+    UpdateJournal::recover(_cached);
     chooseServer();
 }
 
@@ -90,6 +94,7 @@ void ResourceManagerController::connectTo(const QString& protocol, const QString
 {
     _protocol = protocol;
     _domain = domain;
+    offerStoredApp(true);
     _monitor->addEventListenerOnce(Event::COMPLETE, this, &ResourceManagerController::onConnectionTested);
     _monitor->setDomainURL(protocol + domain);
 }
@@ -121,6 +126,7 @@ QString ResourceManagerController::connectionFailure() const
 
 void ResourceManagerController::askToStartOffline(const QString& message)
 {
+    offerStoredApp(false);
     auto* dialog = _question.show<RyPopUpOK>(
         *uiController, [this](RyPopUpOK&) { initView(*_cached, /*offline=*/true); }, [this] { retry(); });
     dialog->setStructureXML(
@@ -164,6 +170,7 @@ void ResourceManagerController::downloadReady(const Status& downloaded)
     const std::unique_ptr<ResourceDownloader> download = std::move(_resourceDownloader);
     if (!downloaded) {
         trace("The resources are not up to date: " + download->failedResource() + ": " + downloaded.error());
+        download->takeBack();
         return failUpdate(
             failure("ERROR_DOWNLOADING_RESOURCES " + download->failedResource(), download->failureCause()));
     }
@@ -175,13 +182,16 @@ void ResourceManagerController::downloadReady(const Status& downloaded)
     const Status cached = dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8());
     if (!cached) {
         trace("The structure cannot be kept: " + cached.error());
+        download->takeBack();
         return failUpdate("ERROR_SAVING_FILE " + QString(AppStructure::fileName) + u'\n' + cached.failure().reason());
     }
+    download->commit();
     initView(online, /*offline=*/false);
 }
 
 void ResourceManagerController::initView(const AppStructure& structure, bool offline)
 {
+    offerStoredApp(false);
     if (offline) {
         uiController->setLanguage(structure.defaultLanguage());
         uiController->setSkin(structure.defaultSkin());
@@ -223,7 +233,23 @@ void ResourceManagerController::failUpdate(const QString& message)
 /// Shows the error, and starts over when the user has dismissed it.
 void ResourceManagerController::failWith(const QString& message)
 {
+    offerStoredApp(false);
     uiController->showError(message)->addEventListenerOnce(Event::CANCEL, this, &ResourceManagerController::retry);
+}
+
+/// While the server is tested or the update is on its way, the user need not wait for it.
+void ResourceManagerController::offerStoredApp(bool offered)
+{
+    ownView().offerStoredStart(offered && _cached);
+}
+
+/// Ends the update where it is, which puts back what it has replaced, and starts as after a failed one.
+void ResourceManagerController::startStoredApp()
+{
+    _monitor->removeEventListeners(this);
+    _structureDownloader.reset();
+    _resourceDownloader.reset();
+    initView(*_cached, /*offline=*/true);
 }
 
 /// The cached structure, if it names a server. One that has been edited by hand may not.

@@ -17,8 +17,8 @@ class ResourceManagerView;
 /// server, brings structure and resources up to date or falls back on the cached ones, and adds the other modules.
 ///
 /// A failed attempt is followed by another, but never before the user has answered a dialog. Whenever a cached
-/// structure is there, the user may start from it instead. The structure node's child `domain` names the server for as
-/// long as no cached structure does.
+/// structure is there, the user may start from it instead, also while the server is tested or the update is on its way.
+/// The structure node's child `domain` names the server for as long as no cached structure does.
 class ResourceManagerController : public RyModuleController {
 public:
     ResourceManagerController();
@@ -45,6 +45,9 @@ private:
     void openStructure(const Status& downloaded);
     void updateLoadingData(const ProgressEvent& progress);
     void downloadReady(const Status& downloaded);
+
+    void offerStoredApp(bool offered);
+    void startStoredApp();
 
     void writeRecords(const AppStructure& structure);
     void failUpdate(const QString& message);

@@ -1,6 +1,7 @@
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 
 #include "ryComponents/buttons/RyButton.h"
+#include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryComponents/text/RyTextArea.h"
 #include "ryDynamicComponents/RyDCInput.h"
 #include "ryToolkit/layout/HGroup.h"
@@ -14,6 +15,7 @@ constexpr qreal margin = 12;
 constexpr qreal buttonGap = 8;
 constexpr qreal buttonHeight = 48;
 constexpr qreal buttonFontSize = 24; ///< In theme units.
+constexpr qreal belowProgressBar = 120;
 
 std::unique_ptr<Layout> toolbarLayout(Axis axis)
 {
@@ -33,6 +35,10 @@ RyButton* addButton(Group& row, const QString& id, const QString& label, const Q
 
 ResourceManagerView::ResourceManagerView()
     : mainGroup(add<VGroup>("mainGroup", With::edges(0), With::minWidth(0), With::padding(margin), With::gap(margin)))
+    , buttonStartStored(add<RyButton>("buttonStartStored", With::horizontalCenter(0),
+                                      With::verticalCenter(belowProgressBar), With::height(buttonHeight),
+                                      With::label("START_STORED_VERSION"), With::shown(false), Style::translation(true),
+                                      Style::dynamicFontSize(buttonFontSize)))
 {
     addToolbar();
     addSearchRow();
@@ -62,6 +68,21 @@ void ResourceManagerView::addSearchRow()
     seachInput = row->add<RyDCInput>("seachInput", With::fullWidth, Style::dynamicIcon("UI_Search"));
     seachButtonPerv = row->add<RyButton>("seachButtonPerv", Style::dynamicIcon("ScrollBar_Arrow"));
     seachButtonNext = row->add<RyButton>("seachButtonNext", Style::dynamicIcon("ComboBox_Arrow"));
+}
+
+void ResourceManagerView::createChildren()
+{
+    RyModuleView::createChildren();
+    // The indicator keeps the pointer from all that lies below it.
+    if (elementIndex(loadingIndicator()) > elementIndex(buttonStartStored))
+        swapElements(buttonStartStored, loadingIndicator());
+}
+
+void ResourceManagerView::offerStoredStart(bool offered)
+{
+    buttonStartStored->setShown(offered);
+    // The indicator blurs what lies beside it, and this is to be read.
+    buttonStartStored->setFilter({});
 }
 
 void ResourceManagerView::layOut(QSizeF size)

@@ -18,6 +18,11 @@ public:
     /// Holds the maintenance controls. It is hidden until the start-up has ended.
     VGroup* const mainGroup;
 
+    /// Ends an update that is on its way and starts what is stored. It stands over the loading indicator, hidden until
+    /// it is offered.
+    RyButton* const buttonStartStored;
+    void offerStoredStart(bool offered);
+
     RyButton* buttonReturn = nullptr;
     RyButton* buttonEdit = nullptr;
     RyButton* buttonSave = nullptr;
@@ -33,6 +38,7 @@ public:
     RyButton* seachButtonNext = nullptr;
 
 protected:
+    void createChildren() override;
     void layOut(QSizeF size) override;
 
 private:
