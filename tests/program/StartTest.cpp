@@ -251,14 +251,15 @@ TEST(StartFromAnOddServer, aResolutionThatNamesNoPathOfThatServerIsAnError)
     EXPECT_EQ(stored("c/r"), "content");
 }
 
-TEST_F(Start, brokenLocalFilesCountAsAbsent)
+TEST_F(Start, brokenLocalFilesCountAsAbsentAndABrokenCacheIsNamed)
 {
     store("appStructure.xml", "<app><resources>");
     store("settings.xml", "<settings>");
     Program app;
+    dismissError(app, "ERROR_STORED_FILE_DAMAGED appStructure.xml");
     enterDomain(app, server.domain());
     waitForModules(app);
-    EXPECT_THAT(app.traces().toStdString(), testing::HasSubstr("Ignoring appStructure.xml"));
+    EXPECT_THAT(app.traces().toStdString(), testing::HasSubstr("Removing appStructure.xml"));
     EXPECT_THAT(app.traces().toStdString(), testing::HasSubstr("Ignoring settings.xml"));
 }
 

@@ -12,6 +12,7 @@
 #include "startup/UpdateErrors.h"
 #include "support/Archives.h"
 #include "support/FullDisk.h"
+#include "support/Languages.h"
 #include "support/ScriptedDevice.h"
 #include "support/Shell.h"
 
@@ -416,22 +417,59 @@ TEST_F(StartUpTest, aStructureBeyondItsBoundIsRefusedUnreadAndTheStoredAppStarts
         EXPECT_TRUE(app.completes());
     }
 
-    // One that came before the bound is not read either.
+    // One that came before the bound is not read either, and is named as a damaged file.
     publishStructure();
     store("appStructure.xml", huge);
     const TraceLog traces;
-    EXPECT_TRUE(Launch(site.domain()).completes());
+    Launch app(site.domain());
+    EXPECT_EQ(app.errors(), QStringList{"ERROR_STORED_FILE_DAMAGED appStructure.xml"});
+    app.dismissErrors();
+    EXPECT_TRUE(app.completes());
     EXPECT_TRUE(traces.contains("more than a structure may have"));
 }
 
-TEST_F(StartUpTest, aCacheThatIsBrokenOrNamesNoServerDoesNotStopTheStart)
+TEST_F(StartUpTest, aBrokenCacheIsNamedAndRemovedAndOneThatNamesNoServerDoesNotStopTheStart)
 {
-    const TraceLog traces;
-    for (const char* cache : {"<app><resources>", "<app/>", "<app><resources><connection/></resources></app>"}) {
+    for (const char* cache : {"<app><resources>", "<app/>"}) {
         store("appStructure.xml", cache);
-        EXPECT_TRUE(Launch(site.domain()).completes()) << cache;
+        Launch app(site.domain());
+        EXPECT_EQ(app.errors(), QStringList{"ERROR_STORED_FILE_DAMAGED appStructure.xml"}) << cache;
+        app.dismissErrors();
+        EXPECT_TRUE(app.completes()) << cache;
     }
-    EXPECT_TRUE(traces.contains("Ignoring appStructure.xml"));
+    store("appStructure.xml", "<app><resources><connection/></resources></app>");
+    EXPECT_TRUE(Launch(site.domain()).completes());
+}
+
+TEST_F(StartUpTest, aStoredFileThatDoesNotLoadIsNamedOnceAndDownloadedAgainAtTheNextStart)
+{
+    const QByteArray pack = languagePack({{"FORM", "Formular"}});
+    site.publish("appStructure.xml",
+                 structureWith().replace(R"(<locale default="de_DE"/>)",
+                                         R"(<locale default="de_DE" fileType=".qm"><de_DE>1</de_DE></locale>)"));
+    site.publish("locale/de_DE_v1.qm", pack);
+    install();
+    const std::pair<const char*, const char*> damages[]{
+        {"modules/Qelvo_Module_Blank.qpkg", "/modules/Qelvo_Module_Blank_v1.qpkg"},
+        {"locale/de_DE.qm", "/locale/de_DE_v1.qm"},
+    };
+    for (const auto& [file, download] : damages) {
+        const QByteArray intact = stored(file);
+        store(file, "damaged");
+        const QString named = "ERROR_STORED_FILE_DAMAGED " + QString(file);
+        {
+            Launch app("");
+            ASSERT_TRUE(app.reaches([&] { return app.errors().contains(named); })) << file;
+            app.user.settle();
+            EXPECT_EQ(app.errors().count(named), 1);
+            app.user.saveScreenshot("start-up-damaged-file");
+        }
+        site.takeHistory();
+        Launch healed("");
+        EXPECT_TRUE(healed.completes()) << file;
+        EXPECT_TRUE(site.takeHistory().contains(download)) << file;
+        EXPECT_TRUE(stored(file) == intact) << file;
+    }
 }
 
 TEST_F(StartUpTest, withoutAMainModuleTheOwnViewStaysOnScreen)

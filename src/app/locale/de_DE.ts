@@ -64,6 +64,7 @@
     <message><source>NO_INTERNET_CONNECTION</source><translation>Es besteht keine Internetverbindung.</translation></message>
     <message><source>ERROR_TITLE</source><translation>Fehler</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>Dieses Modul konnte nicht geladen werden:</translation></message>
+    <message><source>ERROR_STORED_FILE_DAMAGED</source><translation>Eine Datei auf diesem Gerät ist beschädigt. Sie wird beim nächsten Start mit Verbindung neu geladen:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>Dieses Modul ist doppelt definiert:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>Das Bild konnte nicht geladen werden.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>Das Bild konnte nicht gespeichert werden. Vielleicht ist es beschädigt oder der Speicher voll.</translation></message>

@@ -64,6 +64,7 @@
     <message><source>NO_INTERNET_CONNECTION</source><translation>There is no internet connection.</translation></message>
     <message><source>ERROR_TITLE</source><translation>Error</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>This module could not be loaded:</translation></message>
+    <message><source>ERROR_STORED_FILE_DAMAGED</source><translation>A file on this device is damaged. It is downloaded again at the next start with a connection:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>This module is defined twice:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>The picture could not be loaded.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>The picture could not be saved. It may be damaged, or the storage may be full.</translation></message>

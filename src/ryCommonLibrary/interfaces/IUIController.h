@@ -12,7 +12,8 @@ class IRyPopUp;
 class RyPopUp;
 class ServerRequest;
 
-/// Screen regions, views, dialogs, errors, theme and language. Dispatches `PopUpEvent::OPEN` and `PopUpEvent::CLOSE`.
+/// Screen regions, views, dialogs, errors, theme and language. Dispatches `PopUpEvent::OPEN` and `PopUpEvent::CLOSE`,
+/// and `DamagedFileEvent::DAMAGED` for a stored file that a module or a language could not be loaded from.
 /// The regions and dialogs that it hands out stay the window's.
 class IUIController : public virtual EventDispatcher {
 public:

@@ -1,5 +1,6 @@
 #include "ryCore/uiManager/LanguageLoader.h"
 
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryCore/uiManager/ModuleMarshaller.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/device/Device.h"
@@ -7,6 +8,8 @@
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 #include "ryPlatform/translation/TranslationManager.h"
+
+#include <QFileInfo>
 
 namespace ry {
 namespace {
@@ -43,6 +46,7 @@ void LanguageLoader::loadPack()
         fail(path.error());
         return;
     }
+    _packPath = *path;
     _marshaller = std::make_unique<ModuleMarshaller>(*path);
     _marshaller->addEventListener(ModuleMarshaller::READY, this, &LanguageLoader::packReady);
     _marshaller->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) { fail(error.text); });
@@ -76,6 +80,12 @@ void LanguageLoader::fail(const QString& reason)
 {
     const QString text = QStringLiteral("Cannot switch to the language \"%1\": %2").arg(_language, reason);
     trace(text);
+    if (!_packPath.isEmpty() && QFileInfo::exists(_packPath)) {
+        const Weak<LanguageLoader> self(this);
+        dispatchEvent(DamagedFileEvent(localeFolder + u'/' + QFileInfo(_packPath).fileName(), reason));
+        if (!self)
+            return;
+    }
     dispatchEvent(ErrorEvent(text));
 }
 

@@ -12,7 +12,8 @@ class ModuleMarshaller;
 /// takes the one that the application carries, and leaves that language alone in the locale chain.
 ///
 /// The present language stays until `complete`. It also stays after `ErrorEvent::ERROR`, which is traced, and after
-/// `cancel`, which says that a later switch has been asked for. Deleting the loader abandons its switch.
+/// `cancel`, which says that a later switch has been asked for. A pack that is there but does not load is reported by a
+/// `DamagedFileEvent` before the error. Deleting the loader abandons its switch.
 class LanguageLoader : public virtual EventDispatcher {
 public:
     explicit LanguageLoader(QString language);
@@ -28,6 +29,7 @@ private:
     void fail(const QString& reason);
 
     QString _language;
+    QString _packPath;
     std::unique_ptr<ModuleMarshaller> _marshaller;
     quint64 _switchNumber = 0;
 };

@@ -3,6 +3,7 @@
 #include "ryClasses/RyModuleController.h"
 #include "ryClasses/RyModuleView.h"
 #include "ryClasses/RyPopUpContainer.h"
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryCommonLibrary/events/PopUpEvent.h"
 #include "ryCore/structureManager/StructureController.h"
 #include "ryCore/uiManager/LanguageLoader.h"
@@ -77,6 +78,8 @@ void UIController::setLanguage(const QString& locale)
     _currentLanguageShort.setText(locale.left(shortLanguageLength));
 
     _languageLoader = std::make_unique<LanguageLoader>(_currentLanguage.text());
+    _languageLoader->addEventListener(DamagedFileEvent::DAMAGED, this,
+                                      [this](DamagedFileEvent damaged) { dispatchEvent(damaged); });
     _languageLoader->load();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ryClasses/RyModule.h"
 #include "ryClasses/RyModuleViewContainer.h"
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryCommonLibrary/tools/RegExpWatcher.h"
 #include "ryComponents/text/RyLabel.h"
 #include "ryCore/structureManager/StructureController.h"
@@ -21,11 +22,12 @@ namespace ry {
 namespace {
 
 const QString packagePrefix = QStringLiteral("Qelvo_Module_");
+const QString packageFolder = QStringLiteral("modules");
 
 /// The identifier comes from the server, so it must not lead out of the folder.
 Result<QString> packagePath(const QString& moduleID)
 {
-    return files::resolveInside(storage::path("modules"), packagePrefix + moduleID + package::suffix);
+    return files::resolveInside(storage::path(packageFolder), packagePrefix + moduleID + package::suffix);
 }
 
 /// A package that never arrived was most often listed under another name, or not at all.
@@ -87,7 +89,10 @@ void ModuleLoaderController::load(StructureController& modules, UIController& ui
         _library = std::make_unique<Library>(*path, moduleID());
         _library->addEventListenerOnce(Event::COMPLETE, this, &ModuleLoaderController::libraryLoaded);
         _library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, path = *path](const ErrorEvent& error) {
-            fail(QFileInfo::exists(path) ? Failure{error.text, error.remedy} : missingPackage(path, moduleID()));
+            if (!QFileInfo::exists(path))
+                return fail(missingPackage(path, moduleID()));
+            fail({error.text, error.remedy});
+            _ui->dispatchEvent(DamagedFileEvent(packageFolder + u'/' + QFileInfo(path).fileName(), error.text));
         });
         _library->load();
     }

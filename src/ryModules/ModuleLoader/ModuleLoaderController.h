@@ -14,7 +14,8 @@ class UIController;
 /// module from it and swaps that in for itself. A second `Event::COMPLETE` follows the swap.
 ///
 /// When that fails, the error dialog names the module and, on a line of its own, what would fix the package; the trace
-/// says the same at length. The placeholder stays: empty, and never valid.
+/// says the same at length. A package that is there but does not load is reported to the UI controller as damaged. The
+/// placeholder stays: empty, and never valid.
 class ModuleLoaderController : public RyModuleController {
 public:
     ModuleLoaderController();

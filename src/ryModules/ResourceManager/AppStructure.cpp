@@ -9,18 +9,26 @@
 
 namespace ry {
 
+Result<std::optional<AppStructure>> AppStructure::load(const QString& name)
+{
+    if (const qint64 size = QFileInfo(storage::path(name)).size(); size > maxFileSize)
+        return Failure{QStringLiteral("its %1 bytes are more than a structure may have").arg(size)};
+    const Result<XML> root = XMLManager::getXML(storage::path(name));
+    if (!root)
+        return root.failure();
+    if (!*root)
+        return std::optional<AppStructure>();
+    if (!AppStructure(*root).connection())
+        return Failure{"it has no resources/connection"};
+    return std::optional(AppStructure(*root));
+}
+
 std::optional<AppStructure> AppStructure::read(const QString& name)
 {
-    if (const qint64 size = QFileInfo(storage::path(name)).size(); size > maxFileSize) {
-        trace(QStringLiteral("Ignoring %1: its %2 bytes are more than a structure may have").arg(name).arg(size));
-        return {};
-    }
-    const Result<XML> root = XMLManager::getXML(storage::path(name));
-    if (root && !*root)
-        return {};
-    if (root && AppStructure(*root).connection())
-        return AppStructure(*root);
-    trace(QStringLiteral("Ignoring %1: %2").arg(name, root ? "it has no resources/connection" : root.error()));
+    const Result<std::optional<AppStructure>> structure = load(name);
+    if (structure)
+        return *structure;
+    trace(QStringLiteral("Ignoring %1: %2").arg(name, structure.error()));
     return {};
 }
 
@@ -42,6 +50,24 @@ void AppStructure::configureLoaders() const
     if (const double timeout = connection().child("timeout").toNumber(-1); timeout >= 0)
         RyURLLoader::timeout = round<milliseconds>(duration<double>(std::min(timeout, longest)));
     RyURLLoader::retries = connection().child("retries").toInt(RyURLLoader::retries);
+}
+
+QString AppStructure::storedName(const XML& category, const XML& resource)
+{
+    return category.name() + u'/' + category.attribute("prefix") + resource.name() + category.attribute("fileType");
+}
+
+bool AppStructure::forget(const QString& storedName) const
+{
+    for (const XML& category : content().children()) {
+        for (const XML& resource : category.children()) {
+            if (AppStructure::storedName(category, resource) == storedName) {
+                resource.remove();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 int AppStructure::daysToKeepOldFiles() const

@@ -17,8 +17,10 @@ public:
     /// The most bytes that a structure may have. Its tree takes about fifteen times as much memory.
     static constexpr qint64 maxFileSize = qint64(16) << 20;
 
-    /// Reads a file of the storage directory. One that is broken, larger than `maxFileSize` or lacks
-    /// `resources/connection` counts as missing, with a trace.
+    /// Reads a file of the storage directory: none when it is missing, and a failure when it is broken, larger than
+    /// `maxFileSize` or lacks `resources/connection`.
+    static Result<std::optional<AppStructure>> load(const QString& name);
+    /// The same, with a failure traced and counted as missing.
     static std::optional<AppStructure> read(const QString& name);
 
     explicit AppStructure(XML root);
@@ -39,6 +41,13 @@ public:
     XML content() const { return resources().child("content"); }
     QString defaultLanguage() const { return content().child("locale").attribute("default"); }
     QString defaultSkin() const { return content().child("skins").attribute("default"); }
+
+    /// The name below the storage directory of the file that holds a resource of the category, such as
+    /// "modules/Qelvo_Module_Form.qpkg".
+    static QString storedName(const XML& category, const XML& resource);
+    /// Removes the resource that is held under the stored name, so that an update downloads it again. Returns whether
+    /// there was one.
+    bool forget(const QString& storedName) const;
 
     int daysToKeepOldFiles() const;
 

@@ -1,5 +1,6 @@
 #include "ryModules/ResourceManager/ResourceManagerController.h"
 
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryModules/ResourceManager/DownloadCause.h"
 #include "ryModules/ResourceManager/FileCleaner.h"
@@ -20,6 +21,8 @@
 #include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/layout/VGroup.h"
 
+#include <QFile>
+
 namespace ry {
 namespace {
 
@@ -28,6 +31,7 @@ constexpr QLatin1String noConnection("ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
 constexpr QLatin1String notTrusted("ERROR_SERVER_NOT_TRUSTED");
 constexpr QLatin1String serverUnreachable("USERMESSAGE_START_OFFLINE_MESSAGE");
 constexpr QLatin1String updateFailed("USERMESSAGE_UPDATE_FAILED_MESSAGE");
+constexpr QLatin1String damagedFile("ERROR_STORED_FILE_DAMAGED ");
 
 /// The dialog translates a line word by word, so the key stands alone and the cause has a line of its own.
 QString failure(const QString& what, DownloadCause cause)
@@ -51,10 +55,15 @@ void ResourceManagerController::build(const XML& /*structure*/)
 
     _monitor = std::make_unique<InternetConnectionMonitor>(createNode("internetConnection", /*noSave=*/true));
     applyLocalSettings(*uiController);
-    if (const std::optional<AppStructure> cached = AppStructure::read(AppStructure::fileName))
-        _cached = cached;
+    uiController->addEventListener(DamagedFileEvent::DAMAGED, this, &ResourceManagerController::forgetDamaged);
+    const Result<std::optional<AppStructure>> cached = AppStructure::load(AppStructure::fileName);
+    if (cached && *cached)
+        _cached = *cached;
     UpdateJournal::recover(_cached);
     chooseServer();
+    // After the dialog that the start may show, so that this is read first.
+    if (!cached)
+        forgetDamagedCache(cached.error());
 }
 
 void ResourceManagerController::destroy()
@@ -179,7 +188,7 @@ void ResourceManagerController::downloadReady(const Status& downloaded)
     const AppStructure& online = *_online;
 
     // The cache comes last, so that it never names a version that is not in place.
-    const Status cached = dataController->saveFile(storage::path(AppStructure::fileName), online.root().toUtf8());
+    const Status cached = cache(online);
     if (!cached) {
         trace("The structure cannot be kept: " + cached.error());
         download->takeBack();
@@ -219,6 +228,36 @@ void ResourceManagerController::writeRecords(const AppStructure& structure)
     dataXML.setChildText("os", Device::current().platformCode());
     connection.append(XML("sessionTimeout"));
     connection.append(XML("sessionTimeoutTimestamp"));
+}
+
+Status ResourceManagerController::cache(const AppStructure& structure) const
+{
+    return dataController->saveFile(storage::path(AppStructure::fileName), structure.root().toUtf8());
+}
+
+/// Nothing can be started from it, and nothing tells which versions are stored, so all comes anew.
+void ResourceManagerController::forgetDamagedCache(const QString& reason)
+{
+    trace(QStringLiteral("Removing %1: %2").arg(AppStructure::fileName, reason));
+    QFile::remove(storage::path(AppStructure::fileName));
+    uiController->showError(damagedFile + AppStructure::fileName);
+}
+
+/// The cache would keep the file's version, and so the file, for good. Each file is named once, since the cache, and a
+/// structure that is still to be cached, forget it at once.
+void ResourceManagerController::forgetDamaged(const DamagedFileEvent& damaged)
+{
+    trace(QStringLiteral("Forgetting the damaged %1: %2").arg(damaged.name, damaged.reason));
+    const bool pending = _online && _online->forget(damaged.name);
+    bool cached = false;
+    if (const std::optional<AppStructure> structure = AppStructure::read(AppStructure::fileName);
+        structure && structure->forget(damaged.name)) {
+        cached = true;
+        if (const Status saved = cache(*structure); !saved)
+            trace("The damaged file stays in the cache: " + saved.error());
+    }
+    if (pending || cached)
+        uiController->showError(damagedFile + damaged.name);
 }
 
 /// With a cached structure, the user chooses between it and another attempt, as when the server cannot be reached.

@@ -6,6 +6,7 @@
 
 namespace ry {
 
+class DamagedFileEvent;
 class InternetConnectionMonitor;
 class ProgressEvent;
 class ResourceDownloader;
@@ -18,6 +19,9 @@ class ResourceManagerView;
 ///
 /// A failed attempt is followed by another, but never before the user has answered a dialog. Whenever a cached
 /// structure is there, the user may start from it instead, also while the server is tested or the update is on its way.
+///
+/// A stored file that proves damaged, the cached structure included, is named in the error dialog once and forgotten
+/// in the cache, so that the next update downloads it again.
 /// The structure node's child `domain` names the server for as long as no cached structure does.
 class ResourceManagerController : public RyModuleController {
 public:
@@ -48,6 +52,10 @@ private:
 
     void offerStoredApp(bool offered);
     void startStoredApp();
+
+    Status cache(const AppStructure& structure) const;
+    void forgetDamagedCache(const QString& reason);
+    void forgetDamaged(const DamagedFileEvent& damaged);
 
     void writeRecords(const AppStructure& structure);
     void failUpdate(const QString& message);
