@@ -22,6 +22,7 @@
 #include "ryToolkit/layout/VGroup.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace ry {
 namespace {
@@ -235,11 +236,17 @@ Status ResourceManagerController::cache(const AppStructure& structure) const
     return dataController->saveFile(storage::path(AppStructure::fileName), structure.root().toUtf8());
 }
 
-/// Nothing can be started from it, and nothing tells which versions are stored, so all comes anew.
+/// Nothing can be started from it, and nothing tells which versions are stored, so all comes anew. What is no file,
+/// such as a folder in its place, is for saving to report.
 void ResourceManagerController::forgetDamagedCache(const QString& reason)
 {
+    const QString path = storage::path(AppStructure::fileName);
+    if (!QFileInfo(path).isFile()) {
+        trace(QStringLiteral("Ignoring %1: %2").arg(AppStructure::fileName, reason));
+        return;
+    }
     trace(QStringLiteral("Removing %1: %2").arg(AppStructure::fileName, reason));
-    QFile::remove(storage::path(AppStructure::fileName));
+    QFile::remove(path);
     uiController->showError(damagedFile + AppStructure::fileName);
 }
 
