@@ -31,7 +31,9 @@ void dismissError(Program& app, const QString& message)
         line = words.join(u' ');
     }
     app.waitFor({"RyPopUpError"});
-    EXPECT_EQ(app.texts({"RyPopUpError", "message"}), QStringList{lines.join(u'\n')});
+    // It also lets a line break where a name has a point, which nobody sees.
+    EXPECT_EQ(app.texts({"RyPopUpError", "message"}).replaceInStrings(QChar(0x200B), ""),
+              QStringList{lines.join(u'\n')});
     app.click({"RyPopUpError", "buttonCancel"});
 }
 
