@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QQuickItem>
+#include <QThread>
 #include <QWebEngineCertificateError>
 #include <QWebEngineNavigationRequest>
 
@@ -9,6 +10,7 @@
 #include <openssl/x509v3.h>
 
 #include <memory>
+#include <optional>
 
 namespace ry {
 namespace {
@@ -80,19 +82,24 @@ public:
             settings->setProperty("localContentCanAccessFileUrls", false);
     }
 
+    ~Rules() override
+    {
+        if (_reader)
+            _reader->wait();
+    }
+
 private Q_SLOTS:
     void check(const QWebEngineCertificateError& error)
     {
         // The engine has checked all else already, and an error of its own stands.
         if (error.type() != QWebEngineCertificateError::CertificateAuthorityInvalid || !error.isOverridable())
             return;
-        if (_roots.isEmpty())
-            _roots = _rules.roots();
-        auto decision = error;
-        if (leadsToRoot(error.certificateChain(), _roots, error.url().host()))
-            decision.acceptCertificate();
-        else
-            decision.rejectCertificate();
+        _waiting.append(error);
+        _waiting.last().defer();
+        if (_roots)
+            decide();
+        else if (!_reader)
+            readRoots();
     }
 
     void check(QWebEngineNavigationRequest* request)
@@ -113,8 +120,34 @@ private Q_SLOTS:
     void refuseDownload() { _rules.refuse(QStringLiteral("The address is not a page.")); }
 
 private:
+    /// Reading the system's roots takes some frames.
+    void readRoots()
+    {
+        _reader.reset(QThread::create([this] { _read = _rules.roots(); }));
+        connect(_reader.get(), &QThread::finished, this, [this] {
+            std::exchange(_reader, nullptr)->wait();
+            _roots = std::move(_read);
+            decide();
+        });
+        _reader->start();
+    }
+
+    void decide()
+    {
+        for (QWebEngineCertificateError& error : std::exchange(_waiting, {})) {
+            if (leadsToRoot(error.certificateChain(), *_roots, error.url().host()))
+                error.acceptCertificate();
+            else
+                error.rejectCertificate();
+        }
+    }
+
     WebEngineRules _rules;
-    QList<QSslCertificate> _roots;
+    QList<QWebEngineCertificateError> _waiting;
+    std::optional<QList<QSslCertificate>> _roots;
+    /// The reader's, while there is one.
+    QList<QSslCertificate> _read;
+    std::unique_ptr<QThread> _reader;
     /// That of the address that the page's present load was last sent to.
     QString _scheme;
 };

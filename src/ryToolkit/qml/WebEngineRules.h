@@ -20,7 +20,7 @@ namespace ry {
 ///
 /// The last three end the load through `refuse`, with the reason. The engine then stops the load itself.
 struct WebEngineRules {
-    /// Asked for when the engine meets the first certificate that it does not know.
+    /// Asked for on a thread of its own when the engine meets the first certificate that it does not know.
     std::function<QList<QSslCertificate>()> roots;
     std::function<void(const QString& reason)> refuse;
 };
