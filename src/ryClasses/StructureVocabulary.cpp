@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+#include <array>
 #include <vector>
 
 namespace ry {
@@ -15,7 +16,24 @@ struct Entry {
     QStringList names;
 };
 
+/// What every field reads, through its base. Constant, since the fields add theirs in static initialisers.
+constexpr std::array commonNames{"editable", "required", "value", "label", "visibleExp", "validExp"};
+
+QStringList common()
+{
+    QStringList names;
+    for (const char* name : commonNames)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
 struct Registry {
+    Registry()
+    {
+        for (const QString& name : common())
+            known.insert(name);
+    }
+
     std::vector<Entry> entries;
     QSet<QString> known;
     QSet<QString> traced;
@@ -27,14 +45,10 @@ Registry& registry()
     return instance;
 }
 
-// Every field reads these, through its base.
-[[maybe_unused]] const bool common =
-    StructureVocabulary::add<RyDynamicComponent>({"editable", "required", "value", "label", "visibleExp", "validExp"});
-
-/// The names that this field reads, those of its bases first.
+/// The names that this field reads, the common ones first.
 QStringList namesReadBy(const RyDynamicComponent& field)
 {
-    QStringList names;
+    QStringList names = common();
     for (const Entry& entry : registry().entries) {
         if (entry.isOfClass(&field))
             names += entry.names;
