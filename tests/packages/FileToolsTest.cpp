@@ -12,17 +12,22 @@
 namespace ry::test {
 namespace {
 
-TEST(FileReaders, HonourAByteOrderMarkAndLeaveItOut)
+TEST(FileReaders, HonourAByteOrderMarkAndLeaveItOutAndReadXMLAsItDeclares)
 {
-    const QString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><part>Tür</part>";
+    const QString text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><part>Jürgen Müller</part>";
     const auto marked = [&](QStringEncoder::Encoding encoding) -> QByteArray {
         return QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text);
     };
-    for (const QByteArray& bytes : {text.toUtf8(), marked(QStringEncoder::Utf8), marked(QStringEncoder::Utf16BE)}) {
+    for (const QByteArray& bytes : {marked(QStringEncoder::Utf8), marked(QStringEncoder::Utf16BE)}) {
         ASSERT_TRUE(files::replace(storage::path("part.xml"), bytes));
         EXPECT_EQ(*JSONManager::getJSONasString("storage:/part.xml"), text);
-        EXPECT_EQ(XMLManager::getXML(storage::path("part.xml"))->text(), "Tür");
+        EXPECT_EQ(XMLManager::getXML(storage::path("part.xml"))->text(), "Jürgen Müller");
     }
+
+    ASSERT_TRUE(files::replace(storage::path("part.xml"), text.toLatin1()));
+    EXPECT_EQ(XMLManager::getXML(storage::path("part.xml"))->text(), "Jürgen Müller");
+    ASSERT_TRUE(files::replace(storage::path("part.xml"), text.toLatin1().replace("ISO-8859-1", "no-such-code")));
+    EXPECT_FALSE(XMLManager::getXML(storage::path("part.xml")));
 }
 
 TEST(FileReaders, TellAMissingFileFromABadOne)

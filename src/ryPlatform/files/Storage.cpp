@@ -59,4 +59,18 @@ Result<QString> resolve(const QString& location)
     return Failure{QStringLiteral("\"%1\" is neither a storage or file URL nor an absolute path").arg(location)};
 }
 
+Result<std::optional<QByteArray>> readIfPresent(const QString& location)
+{
+    const Result<QString> path = resolve(location);
+    if (!path)
+        return path.failure();
+    // A link that leads nowhere counts as nothing, as the file that it names is missing.
+    if (!QFileInfo::exists(*path))
+        return {};
+    const Result<QByteArray> content = files::read(*path);
+    if (!content)
+        return content.failure();
+    return std::optional(*content);
+}
+
 } // namespace ry::storage

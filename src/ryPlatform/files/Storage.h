@@ -2,6 +2,10 @@
 
 #include "ryPlatform/Result.h"
 
+#include <QByteArray>
+
+#include <optional>
+
 /// The application storage directory. Its files have URLs of the scheme `storage:`, which stay true when it moves.
 namespace ry::storage {
 
@@ -17,5 +21,9 @@ QString urlOf(const QString& nativePath);
 /// The native path for a `storage:` URL, a `file:` URL or an absolute native path. It refuses anything else, and a
 /// `storage:` URL that leads out of the directory.
 Result<QString> resolve(const QString& location);
+
+/// The whole content of the file at a location that `resolve` takes; none when nothing is there, and a failure when
+/// something is there that cannot be read.
+Result<std::optional<QByteArray>> readIfPresent(const QString& location);
 
 } // namespace ry::storage

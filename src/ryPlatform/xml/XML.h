@@ -41,6 +41,9 @@ public:
 
     /// The root element of a document, or a failure with line and column. The text of an element without children is
     /// kept exactly; indentation and comments are dropped. Entity declarations and absurd nesting are refused.
+    ///
+    /// Bytes are read in the encoding of their byte-order mark, else in the one that the XML declaration names, else
+    /// as UTF-8.
     static Result<XML> parse(const QByteArray& document);
     static Result<XML> parse(const QString& document);
     static Result<XML> parse(const char* document);

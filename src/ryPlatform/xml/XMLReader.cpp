@@ -1,3 +1,4 @@
+#include "ryPlatform/text/Encodings.h"
 #include "ryPlatform/xml/XML.h"
 #include "ryPlatform/xml/XMLNames.h"
 
@@ -75,6 +76,10 @@ Result<XML> readDocument(QXmlStreamReader&& reader)
 
 Result<XML> XML::parse(const QByteArray& document)
 {
+    // The reader would switch to a declared encoding midway through a document that a byte-order mark has begun in
+    // another, so the mark is followed first.
+    if (QStringConverter::encodingForData(document))
+        return parse(decodeText(document));
     return readDocument(QXmlStreamReader(document));
 }
 

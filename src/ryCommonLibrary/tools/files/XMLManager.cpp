@@ -1,19 +1,19 @@
 #include "ryCommonLibrary/tools/files/XMLManager.h"
 
-#include "ryCommonLibrary/tools/files/JSONManager.h"
+#include "ryPlatform/files/Storage.h"
 
 namespace ry {
 
 Result<XML> XMLManager::getXML(const QString& path)
 {
-    const auto read = JSONManager::getJSONasString(path);
-    if (!read)
-        return read.failure();
-    const std::optional<QString>& text = *read;
-    if (!text)
+    const Result<std::optional<QByteArray>> bytes = storage::readIfPresent(path);
+    if (!bytes)
+        return bytes.failure();
+    if (!*bytes)
         return XML();
 
-    Result<XML> root = XML::parse(*text);
+    // As bytes, so that the parser reads them in the encoding that the document declares.
+    Result<XML> root = XML::parse(**bytes);
     if (!root)
         return Failure{path + ": " + root.error()};
     return root;

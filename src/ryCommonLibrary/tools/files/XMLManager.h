@@ -7,8 +7,9 @@ namespace ry {
 /// Reads a whole file as XML.
 class XMLManager {
 public:
-    /// The root element of a file that is read as `JSONManager` reads it. The null handle when the file does not exist;
-    /// a failure when it cannot be read or is not well-formed.
+    /// The root element of a file at a `storage:` or `file:` URL or a native path, read in the encoding that its XML
+    /// declaration or byte-order mark names, and as UTF-8 without either. The null handle when the file does not exist;
+    /// a failure when it cannot be read, is not well-formed or names an encoding that is not known.
     static Result<XML> getXML(const QString& path);
 };
 
