@@ -112,6 +112,8 @@ Status ZipArchive::checkUnpackedSize() const
         zip_stat_t entry;
         if (zip_stat_index(_handle->archive, index, 0, &entry) != 0)
             return unreadable(index, zip_strerror(_handle->archive));
+        if ((entry.valid & ZIP_STAT_SIZE) == 0)
+            return unreadable(index, QStringLiteral("It does not say how large it is"));
         // Each step stays below the bound, so the sum cannot overflow.
         if (entry.size > zip_uint64_t(maxUnpackedSize - total))
             return Failure{
