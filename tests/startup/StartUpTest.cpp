@@ -444,14 +444,18 @@ TEST_F(StartUpTest, aBrokenCacheIsNamedAndRemovedAndOneThatNamesNoServerDoesNotS
 TEST_F(StartUpTest, aStoredFileThatDoesNotLoadIsNamedOnceAndDownloadedAgainAtTheNextStart)
 {
     const QByteArray pack = languagePack({{"FORM", "Formular"}});
+    const QString skins =
+        R"(<skins prefix="Qelvo_DynamicSkin_" fileType=".qpkg" default="Night"><Night>1</Night></skins>)";
     site.publish("appStructure.xml",
-                 structureWith().replace(R"(<locale default="de_DE"/>)",
-                                         R"(<locale default="de_DE" fileType=".qm"><de_DE>1</de_DE></locale>)"));
+                 structureWith(skins).replace(R"(<locale default="de_DE"/>)",
+                                              R"(<locale default="de_DE" fileType=".qm"><de_DE>1</de_DE></locale>)"));
     site.publish("locale/de_DE_v1.qm", pack);
+    site.publish("skins/Qelvo_DynamicSkin_Night_v1.qpkg", *files::read(QELVO_BLANK_MODULE));
     install();
     const std::pair<const char*, const char*> damages[]{
         {"modules/Qelvo_Module_Blank.qpkg", "/modules/Qelvo_Module_Blank_v1.qpkg"},
         {"locale/de_DE.qm", "/locale/de_DE_v1.qm"},
+        {"skins/Qelvo_DynamicSkin_Night.qpkg", "/skins/Qelvo_DynamicSkin_Night_v1.qpkg"},
     };
     for (const auto& [file, download] : damages) {
         const QByteArray intact = stored(file);

@@ -1,5 +1,7 @@
 #include "ryCore/uiManager/DynamicSkinManager.h"
 
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
+
 #include "ryCore/uiManager/Library.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/classes/Package.h"
@@ -8,6 +10,8 @@
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 #include "ryToolkit/display/DisplayObject.h"
+
+#include <QFileInfo>
 
 namespace ry {
 namespace {
@@ -60,7 +64,11 @@ void DynamicSkinManager::loadSkin(const QString& name)
 
     Library* library = _skins.emplace_back(std::make_unique<Library>(*path, name)).get();
     library->addEventListenerOnce(Event::COMPLETE, this, [this, library] { skinSettled(library); });
-    library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, library] { skinFailed(library); });
+    library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, library, path = *path](const ErrorEvent& error) {
+        skinFailed(library);
+        if (QFileInfo::exists(path))
+            dispatchEvent(DamagedFileEvent(skinFolder + u'/' + QFileInfo(path).fileName(), error.text));
+    });
     library->load();
 }
 

@@ -21,7 +21,7 @@ public:
     void setDpiScale(double scale) override;
 
     /// The built-in theme answers while the package loads, and `change` follows. When it cannot be loaded, a trace says
-    /// why and the theme from before is kept.
+    /// why and the theme from before is kept; a package that is there is then reported by a `DamagedFileEvent`.
     void setSkin(const QString& name) override;
 
     bool touchControl() const override { return _touchControl; }

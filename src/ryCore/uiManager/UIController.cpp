@@ -36,6 +36,8 @@ UIController::UIController(Regions regions, RyPopUpContainer& popUpContainer)
         each->setLastViewXML(_lastView.append(XML(name)));
     }
     _skinManager->addEventListener(Event::CHANGE, this, &UIController::refreshUI);
+    _skinManager->addEventListener(DamagedFileEvent::DAMAGED, this,
+                                   [this](DamagedFileEvent damaged) { dispatchEvent(damaged); });
     refreshUI();
 }
 
