@@ -285,7 +285,9 @@ TEST_F(ResourceDownloaderTest, anArchiveLeavesTheInspectionsAndTheShellsOwnFiles
                            "appStructure_online.xml",
                            "settings.xml",
                            "log.txt",
-                           "pages/index.html.tmp"};
+                           "pages/index.html.tmp",
+                           "updateJournal.xml",
+                           "pages/index.html.replaced"};
     std::vector<ZipEntry> entries{{"pages/index.html", "help"},
                                   {"LocalProcesses/Inspection/process.xml", "theirs"},
                                   {"linked/process.xml", "theirs"},

@@ -80,7 +80,8 @@ Status UpdateJournal::setAside(const QString& name, const XML& category, const X
 
 void UpdateJournal::commit()
 {
-    settle(std::exchange(_record, XML("update")), [](const XML&) { return Outcome::Keep; });
+    if (_record.childCount())
+        settle(std::exchange(_record, XML("update")), [](const XML&) { return Outcome::Keep; });
 }
 
 void UpdateJournal::takeBack()

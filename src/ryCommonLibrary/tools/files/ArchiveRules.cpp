@@ -17,6 +17,9 @@ ProtectedNames inStorage()
         "settings.xml",
         "log.txt",
         "*.tmp",
+        // What an update keeps until it is done, and its record of them.
+        "updateJournal.xml",
+        "*.replaced",
     });
 }
 
