@@ -37,9 +37,15 @@ QString reasonKey(int error)
     }
 }
 
+/// For a failed write or move, with the reason for the user.
 Failure cannot(const char* verb, const QString& path, int error)
 {
     return {QStringLiteral("Cannot %1 %2: %3").arg(verb, path, qt_error_string(error)), reasonKey(error)};
+}
+
+Failure cannotRead(const QString& path, int error)
+{
+    return {QStringLiteral("Cannot read %1: %2").arg(path, qt_error_string(error))};
 }
 
 Failure noRegularFile(const QString& path)
@@ -133,13 +139,13 @@ Result<QByteArray> read(const QString& path)
         const QByteArray name = native(path);
         struct stat status {};
         if (::stat(name.constData(), &status) != 0)
-            return cannot("read", path, errno);
+            return cannotRead(path, errno);
         if (!S_ISREG(status.st_mode))
             return noRegularFile(path);
         // Without waiting, in case the file has been swapped for a pipe since it was looked at.
         const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0)
-            return cannot("read", path, errno);
+            return cannotRead(path, errno);
         if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             ::close(descriptor);
             return noRegularFile(path);
