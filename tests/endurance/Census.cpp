@@ -32,6 +32,12 @@ Census Census::take(const Stage* stage)
     };
 }
 
+bool Census::isWithin(const Census& other) const
+{
+    return trackables <= other.trackables && listeners <= other.listeners && xmlWatches <= other.xmlWatches
+        && objectsOfStage <= other.objectsOfStage && quickItems <= other.quickItems;
+}
+
 std::ostream& operator<<(std::ostream& out, const Census& census)
 {
     return out << census.trackables << " trackables, " << census.listeners << " listeners, " << census.xmlWatches

@@ -14,6 +14,8 @@ struct Census {
     static Census take(const Stage* stage = nullptr);
 
     bool operator==(const Census&) const = default;
+    /// Whether no count exceeds the other's.
+    bool isWithin(const Census& other) const;
 
     int trackables = 0;
     int listeners = 0;

@@ -98,12 +98,21 @@ protected:
         }
     }
 
-    Census censusBetweenRuns()
+    /// Work that the application hands over to outlive it, such as the delivery of a picture that no field waits for
+    /// any more, ends soon after it. The least that a run has left is the measure.
+    void expectNothingOutlivesTheApplication()
     {
-        processEvents();
         device.photoGallery.reset();
         device.cameraApp.reset();
-        return Census::take();
+        Census left;
+        const bool isSettled = waitUntil([this, &left] {
+            processEvents();
+            left = Census::take();
+            return !leastLeft || left.isWithin(*leastLeft);
+        });
+        EXPECT_TRUE(isSettled) << "Something has outlived the application: " << left << ", where a run before left "
+                               << *leastLeft << '.';
+        leastLeft = left;
     }
 
     void printSummary() const
@@ -124,19 +133,17 @@ protected:
     int runsDone = 0;
     int savesSeen = 0;
     std::map<QString, int> actionsInDialog;
+    std::optional<Census> leastLeft;
 };
 
 TEST_F(RandomUse, NeverCrashesLeaksTrapsTheUserOrSpoilsTheProcessFile)
 {
     Clock::instance().freeze();
     const int actions = setting("QELVO_SOAK_ACTIONS", 600);
-    std::optional<Census> first;
     for (; actionsDone < actions && !HasFailure(); ++runsDone) {
         runOnce(std::min(actions - actionsDone, 100 + dice.below(std::min(actions, 1600) / 2 + 1)));
         checkProcessFile();
-        const Census left = censusBetweenRuns();
-        EXPECT_EQ(left, first.value_or(left)) << "Something has outlived the application.";
-        first = left;
+        expectNothingOutlivesTheApplication();
     }
     EXPECT_GT(savesSeen, 0) << "The tapper never got as far as a form.";
     printSummary();

@@ -73,6 +73,8 @@ void Tapper::act()
         if (const auto* maintenance = dynamic_cast<ResourceManagerView*>(view))
             maintenance->buttonSave->setEnabled(false);
     }
+    // Now and then the device's own screen goes unanswered, as when a phone ends it, and the user is back in the
+    // program, which must still let them out.
     if (!_dice.oneIn(4) && answerDevice())
         return;
 
