@@ -188,8 +188,9 @@ Status replace(const QString& path, const std::function<Status(QIODevice&)>& wri
         ::unlink(stage.constData());
     });
 
-    if (::fchmod(descriptor, permissionsFor(target)) != 0)
-        return cannot("write", path, errno);
+    // A file system without permissions, such as that of a memory card, refuses this, and the file is written all the
+    // same.
+    static_cast<void>(::fchmod(descriptor, permissionsFor(target)));
     DescriptorWriter file(descriptor);
     if (Status written = write(file); !written)
         return written;
