@@ -13,6 +13,7 @@
 #include "support/Archives.h"
 #include "support/FullDisk.h"
 #include "support/Languages.h"
+#include "support/ReadOnlyStorage.h"
 #include "support/ScriptedDevice.h"
 #include "support/Shell.h"
 
@@ -390,6 +391,19 @@ TEST_F(StartUpTest, aFolderWhereTheCacheBelongsIsCalledSo)
     ASSERT_TRUE(QDir().mkpath(storage::path("appStructure.xml/inside")));
     EXPECT_EQ(Launch(site.domain()).errors(),
               QStringList{"ERROR_SAVING_FILE appStructure.xml\nREASON_FOLDER_IN_THE_WAY"});
+}
+
+TEST_F(StartUpTest, aStorageThatTakesNoWritesIsCalledSoAndTheStoredAppStillStarts)
+{
+    install();
+    const ReadOnlyStorage readOnly;
+    if (!readOnly.isInForce())
+        GTEST_SKIP() << "Only root may mount a read-only file system.";
+    Launch app("");
+    EXPECT_EQ(app.errors(), QStringList{badStructure("REASON_STORAGE_NOT_WRITABLE")});
+    app.dismissErrors();
+    app.user.click(app.dialog<RyPopUpOK>().buttonClose);
+    EXPECT_TRUE(app.completes());
 }
 
 TEST_F(StartUpTest, aStructureBeyondItsBoundIsRefusedUnreadAndTheStoredAppStarts)

@@ -15,7 +15,7 @@ DownloadCause causeOf(const ErrorEvent& error)
     case HttpEvent::streamError:
         return DownloadCause::ConnectionBroken;
     case HttpEvent::fileError:
-        return DownloadCause::StorageFull;
+        return storageCause(error.remedy);
     case HttpEvent::securityError:
         return DownloadCause::CertificateUntrusted;
     case HttpEvent::insecureRedirectError:
@@ -29,6 +29,15 @@ DownloadCause causeOf(const ErrorEvent& error)
     }
 }
 
+DownloadCause storageCause(const QString& remedy)
+{
+    for (const DownloadCause cause : {DownloadCause::StorageNotWritable, DownloadCause::FolderInTheWay}) {
+        if (remedy == causeKey(cause))
+            return cause;
+    }
+    return DownloadCause::StorageFull;
+}
+
 QString causeKey(DownloadCause cause)
 {
     switch (cause) {
@@ -40,6 +49,10 @@ QString causeKey(DownloadCause cause)
         return "REASON_SERVER_REFUSED";
     case DownloadCause::StorageFull:
         return "REASON_STORAGE_FULL";
+    case DownloadCause::StorageNotWritable:
+        return "REASON_STORAGE_NOT_WRITABLE";
+    case DownloadCause::FolderInTheWay:
+        return "REASON_FOLDER_IN_THE_WAY";
     case DownloadCause::CertificateUntrusted:
         return "REASON_CERTIFICATE_UNTRUSTED";
     case DownloadCause::PackageUnsigned:

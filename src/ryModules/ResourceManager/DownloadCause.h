@@ -11,7 +11,9 @@ enum class DownloadCause {
     ServerSilent,
     ConnectionBroken,
     ServerRefused, ///< An error status, a failure answer, or an answer that names no file.
-    StorageFull,
+    StorageFull, ///< Or failing in a way that has no words of its own.
+    StorageNotWritable,
+    FolderInTheWay, ///< A folder stands where the file belongs.
     CertificateUntrusted,
     PackageUnsigned,
     FileDamaged, ///< The file arrived whole, but cannot be opened or unpacked, or is not what was asked for.
@@ -23,6 +25,9 @@ enum class DownloadCause {
 
 /// The cause of a request that failed, by its code.
 DownloadCause causeOf(const ErrorEvent& error);
+
+/// The cause of a failure to write into storage, by the failure's remedy (`files::reasonOf`).
+DownloadCause storageCause(const QString& remedy);
 
 /// The translation key that says it in words.
 QString causeKey(DownloadCause cause);

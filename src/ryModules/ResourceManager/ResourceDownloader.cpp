@@ -140,7 +140,7 @@ void ResourceDownloader::finalize(const Entry& entry)
 {
     if (!entry.resource.flag("extract")) {
         if (const Status aside = _journal.setAside(entry.name, entry.category, entry.resource); !aside)
-            return fail(entry, ErrorEvent(aside.error()), DownloadCause::StorageFull);
+            return fail(entry, ErrorEvent(aside.error()), storageCause(aside.failure().remedy));
     }
     entry.file->finalize();
 }

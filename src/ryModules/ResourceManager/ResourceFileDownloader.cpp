@@ -165,7 +165,7 @@ void ResourceFileDownloader::finalize()
     if (_extract)
         return unpack();
     if (const Status moved = _temporaryFile->moveTo(_destinationPath); !moved)
-        return fail(moved.error(), DownloadCause::StorageFull);
+        return fail(moved.error(), storageCause(moved.failure().remedy));
     onInPlace();
 }
 
@@ -182,7 +182,7 @@ void ResourceFileDownloader::unpack()
     _unzipper->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         _unzipper.reset();
         const bool ofStorage = error.code == files::storageFailureCode;
-        fail(error.text, ofStorage ? DownloadCause::StorageFull : DownloadCause::FileDamaged, error.code);
+        fail(error.text, ofStorage ? storageCause(error.remedy) : DownloadCause::FileDamaged, error.code);
     });
     _unzipper->start({temporaryPath(), storage::directory(), archiveRules::inStorage().names()});
 }

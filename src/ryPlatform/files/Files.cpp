@@ -18,8 +18,9 @@ namespace {
 
 constexpr mode_t everyoneReads = 0644;
 
-/// The line of the error dialog that says why a file could not be written, in words a user can act on.
-QString reasonKey(int error)
+} // namespace
+
+QString reasonOf(int error)
 {
     switch (error) {
     case ENOSPC:
@@ -37,10 +38,12 @@ QString reasonKey(int error)
     }
 }
 
+namespace {
+
 /// For a failed write or move, with the reason for the user.
 Failure cannot(const char* verb, const QString& path, int error)
 {
-    return {QStringLiteral("Cannot %1 %2: %3").arg(verb, path, qt_error_string(error)), reasonKey(error)};
+    return {QStringLiteral("Cannot %1 %2: %3").arg(verb, path, qt_error_string(error)), reasonOf(error)};
 }
 
 Failure cannotRead(const QString& path, int error)

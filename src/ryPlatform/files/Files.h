@@ -14,6 +14,10 @@ namespace ry::files {
 /// The code of a failure that lies with the storage rather than with what was to be written: it is full, say.
 inline constexpr int storageFailureCode = 2038;
 
+/// The line of the error dialog that says why a file could not be written, for the system's error number: a
+/// translation key such as "REASON_STORAGE_FULL", or nothing where the system's own words must do.
+QString reasonOf(int systemError);
+
 /// The whole content of a regular file, or of the one that a link leads to. Anything else, such as a named pipe or a
 /// device, is refused at once, without waiting for it.
 Result<QByteArray> read(const QString& path);

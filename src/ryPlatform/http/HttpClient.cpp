@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QNetworkReply>
 
+#include <cerrno>
+
 namespace ry {
 namespace {
 
@@ -64,7 +66,7 @@ void HttpClient::load(const HttpRequest& request, Progress progress)
     if (const Status opened = openSink(request.saveTo); !opened) {
         callLater(this, [this, opened, transfer = _transfer] {
             if (transfer == _transfer)
-                failToStore(opened.error());
+                failToStore(opened.error(), opened.failure().remedy);
         });
         return;
     }
@@ -137,8 +139,10 @@ Status HttpClient::openSink(const QString& path)
     QFile::remove(path);
     auto sink = std::make_unique<QFile>(path);
     // Each write goes to the disk at once, so that a full one shows at the write.
-    if (!sink->open(QIODevice::NewOnly | QIODevice::Unbuffered))
-        return Failure{"cannot create " + path + ": " + sink->errorString()};
+    if (!sink->open(QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        return Failure{"cannot create " + path + ": " + sink->errorString(), files::reasonOf(error)};
+    }
     _sink = std::move(sink);
     return {};
 }
@@ -184,7 +188,8 @@ bool HttpClient::keep(const QByteArray& bytes)
     _received += bytes.size();
     if (_sink->write(bytes) == bytes.size())
         return true;
-    failToStore("cannot write " + _sink->fileName() + ", the storage may be full: " + _sink->errorString());
+    const int error = errno;
+    failToStore("cannot write " + _sink->fileName() + ": " + _sink->errorString(), files::reasonOf(error));
     return false;
 }
 
@@ -288,10 +293,12 @@ void HttpClient::fail(const QString& reason, int code)
     dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, code, "Stream error: " + reason));
 }
 
-void HttpClient::failToStore(const QString& reason)
+void HttpClient::failToStore(const QString& reason, const QString& remedy)
 {
     close();
-    dispatchEvent(HttpEvent(HttpEvent::IO_ERROR, HttpEvent::fileError, "File error: " + reason));
+    HttpEvent event(HttpEvent::IO_ERROR, HttpEvent::fileError, "File error: " + reason);
+    event.remedy = remedy;
+    dispatchEvent(event);
 }
 
 void HttpClient::refuse(const QString& reason, int code)

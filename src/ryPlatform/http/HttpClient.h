@@ -61,7 +61,7 @@ private:
     void onReceivedWhole();
     void complete(QByteArray answer);
     void fail(const QString& reason, int code = HttpEvent::streamError);
-    void failToStore(const QString& reason);
+    void failToStore(const QString& reason, const QString& remedy);
     void refuse(const QString& reason, int code = HttpEvent::securityError);
 
     QPointer<QNetworkReply> _reply;

@@ -42,6 +42,8 @@ public:
     int code;
     /// Never quotes any part of the URL, which may hold a secret.
     QString text;
+    /// For an answer that could not be written to its file: the line that says why, as `Failure::remedy`.
+    QString remedy = {};
 };
 
 } // namespace ry

@@ -100,7 +100,7 @@ void RyURLLoader::onStatus(const HttpEvent& event)
 void RyURLLoader::onIOError(const HttpEvent& event)
 {
     if (event.code != HttpEvent::streamError || quietFor() < _urlRequest.idleTimeout)
-        fail(event.text, event.code);
+        fail(event.text, event.code, event.remedy);
     else if (++_serverTimeouts < retries)
         startAttempt();
     else
@@ -115,11 +115,13 @@ void RyURLLoader::onSecurityError(const HttpEvent& event)
         fail(event.text, event.code);
 }
 
-void RyURLLoader::fail(const QString& text, int code)
+void RyURLLoader::fail(const QString& text, int code, const QString& remedy)
 {
     // The load ends first, so that a listener can start the next one.
     destroy();
-    dispatchEvent(ErrorEvent(text, code));
+    ErrorEvent error(text, code);
+    error.remedy = remedy;
+    dispatchEvent(error);
 }
 
 } // namespace ry

@@ -51,7 +51,7 @@ private:
     void onStatus(const HttpEvent& event);
     void onIOError(const HttpEvent& event);
     void onSecurityError(const HttpEvent& event);
-    void fail(const QString& text, int code);
+    void fail(const QString& text, int code, const QString& remedy = {});
 
     HttpClient _client;
     HttpRequest _urlRequest;

@@ -125,7 +125,9 @@ void ServerRequest::load(HttpRequest request)
     _loader->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         // A listener to the error may start the next load.
         _loader.reset();
-        finish(ErrorEvent(error.text, error.code));
+        ErrorEvent failure(error.text, error.code);
+        failure.remedy = error.remedy;
+        finish(failure);
     });
     _loader->load(std::move(request));
 }
