@@ -117,7 +117,7 @@ TEST_F(ProcessFile, QuittingSavesTheLastValuesOrSaysOnceThatItCannot)
     _module.append(XML("saved"));
     _field.setText("lost again");
     full.emplace(8);
-    _device.exited = false;
+    _device.restart();
     _device.exit();
     EXPECT_FALSE(_device.exited);
     EXPECT_EQ(codes.size(), 2);

@@ -52,7 +52,7 @@ protected:
 
     void equipDevice()
     {
-        device.exited = false;
+        device.restart();
         device.touchScreen = dice.oneIn(2);
         device.camera = dice.oneIn(2);
         device.fileDialog.openWith.reset();

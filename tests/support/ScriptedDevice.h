@@ -23,6 +23,12 @@ public:
     bool hasCamera() const override { return camera; }
     FileBrowser& fileBrowser() override { return fileDialog; }
     void quit() override { exited = true; }
+    /// Lets the application go on as if it had been started anew.
+    void restart()
+    {
+        exited = false;
+        resume();
+    }
 
     QString platform;
     int density = 160;

@@ -164,6 +164,8 @@ TEST_F(Maintenance, AConfirmedResetLeavesNothingEvenAfterTheSaveOnLeaving)
     shell.tap(view->buttonReset);
     shell.tap(shell.front<RyPopUpOK>()->buttonClose);
     EXPECT_TRUE(device.exited);
+    // A module that turns saving on again with what is still delivered, such as a picture, brings nothing back.
+    EXPECT_FALSE(shell.data.setDataSave(storage::path("localProcesses/1/data.xml")));
     device.dispatchEvent(Device::EXITING);
     plate.append(XML("late"));
     shell.settle();

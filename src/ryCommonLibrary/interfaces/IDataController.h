@@ -39,7 +39,8 @@ public:
     /// Names the process file and writes the layer into it; "" turns saving off. From then on each change saves, unless
     /// its element is marked `noSave` or it only replaces a value. A replaced value is written with the next change
     /// that saves, or when the application is suspended or quits. The shell tells the user of a failed save, once for
-    /// a run of failures, this one's included; the failure returned is for the caller's own course.
+    /// a run of failures, this one's included; the failure returned is for the caller's own course. Once the
+    /// application is ending, another file is no longer named.
     virtual Status setDataSave(const QString& path) = 0;
     /// Moves a process folder, given with its trailing separator, aside: its name gets as many "x" as make it free.
     virtual Status closeCurrentProcess(const QString& path) = 0;

@@ -88,6 +88,10 @@ Status DataController::saveFile(const QString& path, const QByteArray& bytes)
 
 Status DataController::setDataSave(const QString& path)
 {
+    // What is still delivered as the application ends may not bring a process file back, as after a reset that has
+    // emptied the storage: a kill in that moment would leave it naming files that are gone.
+    if (!path.isEmpty() && path != _savePath && Device::current().isEnding())
+        return Failure{QStringLiteral("The application is ending, so %1 is not written").arg(path)};
     // Another file is another story, and its first failure is news.
     if (path != std::exchange(_savePath, path))
         _failureAnnounced = false;

@@ -25,8 +25,10 @@ void Device::install(Device* device)
 void Device::exit()
 {
     Event quitting(QUITTING);
-    if (dispatchEvent(quitting) && !quitting.isDefaultPrevented())
+    if (dispatchEvent(quitting) && !quitting.isDefaultPrevented()) {
+        _ending = true;
         quit();
+    }
 }
 
 } // namespace ry

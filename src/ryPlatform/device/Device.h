@@ -46,10 +46,18 @@ public:
 
     /// Ends the application once control returns to the event loop, unless a listener of `QUITTING` objects.
     void exit();
+    /// Whether `exit` was called and nothing objected, so that the application ends once control returns to the event
+    /// loop. What is still delivered until then finds it so.
+    bool isEnding() const { return _ending; }
 
 protected:
     /// Ends the application once control returns to the event loop.
     virtual void quit() = 0;
+    /// For a device whose application goes on after `quit`, as one in a test does.
+    void resume() { _ending = false; }
+
+private:
+    bool _ending = false;
 };
 
 } // namespace ry
