@@ -11,6 +11,7 @@ install(TARGETS qelvo)
 install(TARGETS Qelvo EXPORT QelvoTargets INCLUDES DESTINATION ${headers})
 install(TARGETS QelvoCamera QelvoWebEngine DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY src/ DESTINATION ${headers} FILES_MATCHING PATTERN *.h)
+install(FILES ${QELVO_HEADER_IDENTITY} DESTINATION ${headers}/ryPlatform/classes)
 
 write_basic_package_version_file(QelvoConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(EXPORT QelvoTargets NAMESPACE Qelvo:: DESTINATION ${config})

@@ -1,4 +1,5 @@
 #include "host/form/FormModule.h"
+#include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryPlatform/Settings.h"
 #include "ryPlatform/files/Files.h"
@@ -214,14 +215,19 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
     install("Form", "modules/Qelvo_Module_Classless.qpkg");
     install("Foreign", "modules/Qelvo_Module_Foreign.qpkg");
     install("Entryless", "modules/Qelvo_Module_Entryless.qpkg");
+    install("Stale", "modules/Qelvo_Module_Stale.qpkg");
+    install("Unmarked", "modules/Qelvo_Module_Unmarked.qpkg");
     ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Corrupt.qpkg"), "PK and no more"));
+    QStringList damaged;
+    shell.ui.addEventListener(DamagedFileEvent::DAMAGED, &shell.ui,
+                              [&](const DamagedFileEvent& event) { damaged << event.name; });
 
-    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless", "Entryless"};
+    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless", "Entryless", "Stale", "Unmarked"};
     for (const QString& id : broken)
         shell.structure.addModule(XML(id.toLower()).with("moduleID", id));
     shell.structure.addModule(XML("good").with("moduleID", "Form"));
     shell.structure.addModule(XML("good").with("moduleID", "Missing"));
-    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 10; }));
+    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 14; }));
     ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView("good")->loading(); }));
 
     // Each remedy follows its module's line.
@@ -241,12 +247,16 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
                     "ryModules.Classless::ClasslessController\n"
                     "MODULE_REGISTERS ryModules.Form::FormView ryModules.Form::FormController",
                     "ERROR_LOADING_MODULE entryless / PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h",
+                    "ERROR_LOADING_MODULE stale / PACKAGE_BUILT_FOR_OTHER_LIBRARY " QELVO_VERSION,
+                    "ERROR_LOADING_MODULE unmarked / PACKAGE_WITHOUT_LIBRARY_IDENTITY " QELVO_VERSION,
                     "ERROR_MODULE_DEFINED_TWICE good"));
     // The trace says the same at length.
     for (const QString& remedy : {QStringLiteral("prefix=\"Qelvo_Module_\" and fileType=\".qpkg\""),
                                   "for the key in " + settings::publisherKey(),
                                   QStringLiteral("RyModule::registerClasses<ClasslessView, ClasslessController>"),
-                                  QStringLiteral("include ryPlatform/classes/PackageEntry.h")})
+                                  QStringLiteral("include ryPlatform/classes/PackageEntry.h"),
+                                  QStringLiteral("built against the headers 0.9.0 "),
+                                  QStringLiteral("older version of the library or without")})
         EXPECT_TRUE(traces.contains(remedy)) << remedy.toStdString();
     for (const QString& id : broken) {
         const RyModuleView* placeholder = shell.structure.getModuleView(id.toLower());
@@ -257,7 +267,11 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
         EXPECT_EQ(notice->rootText(), "ERROR_LOADING_MODULE " + id.toLower());
         EXPECT_EQ(shell.data.dataLayer().child(id.toLower()).child("moduleFlags").child("valid").text(), "false");
     }
-    EXPECT_FALSE(ClassRegistry::instance().contains(RyModule::viewClassName("Foreign")));
+    // A package built against other headers runs none of its code, and is downloaded again at the next start.
+    for (const QString id : {"Foreign", "Stale", "Unmarked"}) {
+        EXPECT_FALSE(ClassRegistry::instance().contains(RyModule::viewClassName(id))) << id.toStdString();
+        EXPECT_TRUE(damaged.contains("modules/Qelvo_Module_" + id + ".qpkg")) << id.toStdString();
+    }
 }
 
 TEST(ModuleLoader, AnIdentifierCannotLeadOutOfTheModulesFolder)

@@ -84,6 +84,8 @@
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Seine Signatur passt nicht zum Schlüssel</translation></message>
     <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Mit der privaten Hälfte dieses Schlüssels signieren, oder in QELVO_PUBLISHER_KEY die öffentliche Hälfte des Schlüssels nennen, mit dem es signiert ist.</translation></message>
     <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Seine Bibliothek exportiert kein qelvoRegisterClasses; es fehlt #include</translation></message>
+    <message><source>PACKAGE_BUILT_FOR_OTHER_LIBRARY</source><translation>Es wurde gegen andere Header der Bibliothek gebaut, als diese App hat; bauen Sie es neu gegen die der Version</translation></message>
+    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>Es nennt nicht die Header, gegen die es gebaut wurde, wie eines für eine ältere App; bauen Sie es neu gegen die der Version</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Mit dem Server verbinden</translation></message>

@@ -84,6 +84,8 @@
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Its signature does not match the key</translation></message>
     <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Sign it with the private half of that key, or name the public half of its signer's key in QELVO_PUBLISHER_KEY.</translation></message>
     <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Its library exports no qelvoRegisterClasses; it lacks #include</translation></message>
+    <message><source>PACKAGE_BUILT_FOR_OTHER_LIBRARY</source><translation>It was built against other headers of the library than this app has; build it again against those of version</translation></message>
+    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>It does not name the headers it was built against, like one built for an older app; build it again against those of version</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Connect to the server</translation></message>

@@ -12,7 +12,11 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <cstring>
+#include <optional>
+
 #include <dlfcn.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -34,9 +38,88 @@ const unsigned char* octets(const QByteArray& bytes)
     return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
+/// Where the package header puts the identity of the headers that a package was built against.
+constexpr QByteArrayView identitySection(".qelvo.headers");
+constexpr QByteArrayView ownIdentity(QELVO_LIBRARY_IDENTITY);
+
+/// An object of type T at the offset, copied out since the bytes keep no alignment; none when it would end past them.
+template<typename T>
+std::optional<T> objectAt(QByteArrayView bytes, std::uint64_t offset)
+{
+    if (offset > std::uint64_t(bytes.size()) || sizeof(T) > bytes.size() - offset)
+        return std::nullopt;
+    T object;
+    std::memcpy(&object, bytes.data() + offset, sizeof(T));
+    return object;
+}
+
+/// The bytes of the named section of a shared library for this machine, read from the file alone, so that none of its
+/// code runs. None when it has no such section or is no such library.
+std::optional<QByteArrayView> section(QByteArrayView library, QByteArrayView name)
+{
+    constexpr unsigned char nativeClass = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+    const auto header = objectAt<ElfW(Ehdr)>(library, 0);
+    if (!header || std::memcmp(header->e_ident, ELFMAG, SELFMAG) != 0 || header->e_ident[EI_CLASS] != nativeClass
+        || header->e_shentsize != sizeof(ElfW(Shdr)) || header->e_shstrndx >= header->e_shnum)
+        return std::nullopt;
+    const auto sectionHeader = [&](unsigned index) {
+        return objectAt<ElfW(Shdr)>(library, header->e_shoff + std::uint64_t(index) * sizeof(ElfW(Shdr)));
+    };
+    const auto contents = [&](const ElfW(Shdr) & entry) -> std::optional<QByteArrayView> {
+        if (entry.sh_type == SHT_NOBITS || entry.sh_offset > std::uint64_t(library.size())
+            || entry.sh_size > library.size() - entry.sh_offset)
+            return std::nullopt;
+        return library.sliced(qsizetype(entry.sh_offset), qsizetype(entry.sh_size));
+    };
+    const auto names = sectionHeader(header->e_shstrndx);
+    const std::optional<QByteArrayView> nameTable = names ? contents(*names) : std::nullopt;
+    if (!nameTable)
+        return std::nullopt;
+    for (unsigned index = 0; index < header->e_shnum; ++index) {
+        const auto entry = sectionHeader(index);
+        if (!entry || entry->sh_name >= nameTable->size())
+            return std::nullopt;
+        const QByteArrayView entryName = nameTable->sliced(qsizetype(entry->sh_name));
+        if (entryName.indexOf('\0') == name.size() && entryName.startsWith(name))
+            return contents(*entry);
+    }
+    return std::nullopt;
+}
+
+/// Refuses a library built against other headers than this library's, before any of its code runs: a class that they
+/// lay out otherwise would crash the program at some later call instead of failing here. Each source that included the
+/// package header left a copy of what it was built against, so all of them must agree with ours.
+Status checkIdentity(const QByteArray& library)
+{
+    const QByteArrayView version = ownIdentity.first(ownIdentity.indexOf(' '));
+    QByteArrayList identities;
+    if (const std::optional<QByteArrayView> records = section(library, identitySection))
+        identities = QByteArray::fromRawData(records->data(), records->size()).split('\0');
+    identities.removeAll(QByteArray());
+    if (identities.isEmpty()) {
+        return Failure{QStringLiteral("The library does not name the headers that it was built against, like one built "
+                                      "against an older version of the library or without %1: build the package again "
+                                      "against this version, %2")
+                           .arg(QLatin1String(entryPointHeader), QLatin1String(ownIdentity)),
+                       "PACKAGE_WITHOUT_LIBRARY_IDENTITY " + QString::fromLatin1(version)};
+    }
+    for (const QByteArray& identity : identities) {
+        if (identity != ownIdentity) {
+            return Failure{QStringLiteral("The library was built against the headers %1, not against those of this "
+                                          "library, %2: build the package again against this version of the library")
+                               .arg(QString::fromUtf8(identity), QLatin1String(ownIdentity)),
+                           "PACKAGE_BUILT_FOR_OTHER_LIBRARY " + QString::fromLatin1(version)};
+        }
+    }
+    return {};
+}
+
 /// Loads from a file that exists only in this process's memory, so nobody can swap the bytes after their check.
 Result<EntryPoint> link(const QByteArray& library)
 {
+    if (const Status built = checkIdentity(library); !built)
+        return built.failure();
+
     const int descriptor = memfd_create("qelvo-package", MFD_CLOEXEC);
     auto closeDescriptor = qScopeGuard([descriptor] { close(descriptor); });
     QFile file;
