@@ -8,9 +8,6 @@ namespace {
 /// The leak check that ends every program of the sanitized build.
 TEST(LeakCheck, ScansADynamicTLSBlockAnywhereAndStillFindsALostAllocation)
 {
-#ifndef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "Only the sanitized build checks for leaks.";
-#endif
     struct Case {
         QString argument;
         int exitCode;

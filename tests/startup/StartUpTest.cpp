@@ -397,8 +397,7 @@ TEST_F(StartUpTest, aStorageThatTakesNoWritesIsCalledSoAndTheStoredAppStillStart
 {
     install();
     const ReadOnlyStorage readOnly;
-    if (!readOnly.isInForce())
-        GTEST_SKIP() << "Only root may mount a read-only file system.";
+    ASSERT_TRUE(readOnly.isInForce());
     Launch app("");
     EXPECT_EQ(app.errors(), QStringList{badStructure("REASON_STORAGE_NOT_WRITABLE")});
     app.dismissErrors();
