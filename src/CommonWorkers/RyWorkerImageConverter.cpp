@@ -201,7 +201,7 @@ Result<QByteArray> convertEncoded(QByteArray source, QSize target, const std::op
 
 } // namespace
 
-FileBrowser::Filter RyWorkerImageConverter::fileFilter()
+FileBrowser::Filter RyWorkerImageConverter::fileFilter(const QString& name)
 {
     // A camera's own formats first, since a dialog may show only the start.
     static const QList<std::pair<QByteArray, QString>> known{
@@ -220,7 +220,7 @@ FileBrowser::Filter RyWorkerImageConverter::fileFilter()
     });
     if (formats.size() > names.size())
         names << QStringLiteral("…");
-    return {.description = QStringLiteral("Pictures (%1)").arg(names.join(", ")),
+    return {.description = QStringLiteral("%1 (%2)").arg(name, names.join(", ")),
             .patterns = "*." + suffixes.join(";*.")};
 }
 

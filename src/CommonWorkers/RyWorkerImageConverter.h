@@ -47,9 +47,9 @@ public:
         return failure.remedy.isEmpty() ? failedMessage : failure.remedy;
     }
 
-    /// The files that it decodes, for a file dialog: in words, such as "Pictures (JPEG, PNG, WebP, …)", and as
-    /// patterns, such as "*.jpeg;*.jpg;*.png;*.webp;*.bmp".
-    static FileBrowser::Filter fileFilter();
+    /// The files that it decodes, for a file dialog: in words, such as "Pictures (JPEG, PNG, WebP, …)" for the name
+    /// "Pictures", and as patterns, such as "*.jpeg;*.jpg;*.png;*.webp;*.bmp".
+    static FileBrowser::Filter fileFilter(const QString& name);
 
     /// The job itself, which the in-process form shares.
     static Status convert(const QVariantList& arguments, const std::stop_token& stop = {});

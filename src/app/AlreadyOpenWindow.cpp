@@ -1,10 +1,10 @@
 #include "app/AlreadyOpenWindow.h"
 
+#include "ryCore/uiManager/LanguageChoice.h"
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/translation/TranslationManager.h"
 #include "ryPopUps/RyPopUpOK.h"
 
-#include <QLocale>
 #include <QQuickWindow>
 
 namespace ry {
@@ -19,8 +19,9 @@ AlreadyOpenWindow::AlreadyOpenWindow()
 {
     window().setTitle(QStringLiteral("Qelvo"));
     resizeWindow(noticeSize);
-    // The language that the user chose is in the other copy's storage, so the system's is the best guess.
-    TranslationManager::instance().setLocaleChain({QLocale::system().name()});
+    // The other copy owns the storage, and its packs are not read here: the user's choice speaks where the application
+    // carries a pack for it, else the system's language.
+    TranslationManager::instance().setLocaleChain({languageChoice::toSpeak({})});
     addEventListenerOnce(DisplayEvent::CREATION_COMPLETE, this, &AlreadyOpenWindow::tell);
 }
 

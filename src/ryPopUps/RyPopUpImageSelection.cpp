@@ -8,6 +8,7 @@
 #include "ryPlatform/device/FileBrowser.h"
 #include "ryPlatform/device/MediaEvent.h"
 #include "ryPlatform/device/PictureSource.h"
+#include "ryPlatform/translation/TranslationManager.h"
 #include "ryPopUps/RyPopUpImageCamera.h"
 #include "ryToolkit/events/MouseEvent.h"
 
@@ -110,7 +111,7 @@ void RyPopUpImageSelection::browseForFile()
         picture->setFile(browser.file());
         deliver(std::move(picture));
     });
-    browser.browseForOpen(RyWorkerImageConverter::fileFilter());
+    browser.browseForOpen(RyWorkerImageConverter::fileFilter(TranslationManager::instance().translate("PICTURES")));
 }
 
 void RyPopUpImageSelection::openCameraDialog()

@@ -1,5 +1,6 @@
 #include "photos/Photos.h"
 #include "ryDynamicComponents/RyDCImageCarousel.h"
+#include "ryPlatform/translation/TranslationManager.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -78,6 +79,28 @@ TEST(FileDialog, NamesThePicturesThatItOffersInWordsAsFarAsTheyFit)
         QTest::keyClick(&window, Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return !shell.front(); }));
     }
+}
+
+TEST(FileDialog, SpeaksTheAppsLanguageItsOwnWordsAndTheSizesOfFilesToo)
+{
+    storeFile("Schaden.jpg", QByteArray(2048, 'x'));
+    const auto restore = qScopeGuard([former = QDir::currentPath()] { QDir::setCurrent(former); });
+    QDir::setCurrent(storage::directory());
+
+    Shell shell({1280, 800});
+    TranslationManager::instance().setLocaleChain({"de_DE"});
+    auto* carousel = shell.addField<RyDCImageCarousel>(
+        shell.node("photos"), XML("photos", {XML("maxImages", "1"), XML("cameraImagesAllowed", "false")}),
+        With::width(400));
+    QQuickWindow& window = shell.stage.window();
+    shell.click(carousel->buttonNew);
+    for (const char* text : {"Öffnen", "Abbrechen", "Bilder (JPEG, PNG, WebP, TIFF, …)", "2,00 KiB"}) {
+        EXPECT_TRUE(waitUntil([&] { return !shell.grab().isNull() && itemShowing(text, window.contentItem()); }))
+            << text;
+    }
+    shell.saveScreenshot("file-dialog-de");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !shell.front(); }));
 }
 
 } // namespace

@@ -275,7 +275,8 @@ protected:
         server.stop();
         ASSERT_TRUE(app->closeWindow());
         app.emplace();
-        agreeToStartOffline(*app);
+        // The user's choice speaks from the first screen on.
+        agreeToStartOffline(*app, "de_DE");
         waitForModules(*app);
         app->waitFor({"infoBarContainer", "OFFLINE"});
         app->waitFor({"menu_vehicle", "Fahrzeug"});

@@ -204,7 +204,7 @@ TEST_F(Start, aBadUpdateIsReportedWithItsCauseAndLeavesTheCacheAlone)
     // With a cache, the user chooses after each failure between it and another attempt.
     const auto tryAgain = [&](const QString& error) {
         dismissError(app, error);
-        app.waitFor({"RyPopUpOK", "USERMESSAGE_START_OFFLINE_LABEL"});
+        app.waitFor({"RyPopUpOK", "USERMESSAGE_UPDATE_FAILED_LABEL"});
         app.click({"RyPopUpOK", "buttonCancel"});
     };
     QString expected = badStructure("REASON_SERVER_REFUSED");

@@ -63,7 +63,7 @@ TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndThe
               "complete");
     EXPECT_EQ(beforeSwitch, "?locale/L_de_v1.qm ?workers/w2_v2 ?workers/w1 ?locale/L_en_v1.qm "
                             "/locale/L_de_v1.qm /workers/w2_v2 /workers/w1 1234512345");
-    EXPECT_EQ(ui.calls, QStringList({"setLanguage de", "setSkin Night"}));
+    EXPECT_EQ(ui.calls, QStringList({"setDefaultLanguage de", "setSkin Night"}));
     EXPECT_EQ(site.takeHistory(), "/locale/L_en_v1.qm");
     EXPECT_EQ(QDir(storage::path("locale")).entryList(QDir::Files), QStringList({"L_de.qm", "L_en.qm"}));
     progress.removeDuplicates();
@@ -153,7 +153,7 @@ TEST_F(UnfinishedUpdateTest, aFailureOrAnAbandonedUpdatePutsBackEveryFileAndTheL
     EXPECT_NE(outcome.next(), "complete");
     failing.takeBack();
     expectFormerFiles();
-    EXPECT_EQ(ui.calls, QStringList({"setLanguage de", "setSkin ", "setLanguage de", "setSkin "}));
+    EXPECT_EQ(ui.calls, QStringList({"setDefaultLanguage de", "setSkin ", "setDefaultLanguage de", "setSkin "}));
 }
 
 TEST_F(UnfinishedUpdateTest, theNextStartSettlesAnUpdateThatWasKilledByTheCacheThatItFinds)

@@ -5,6 +5,7 @@
 #include "ryModules/ResourceManager/AppStructure.h"
 #include "ryModules/ResourceManager/ResourceManagerView.h"
 #include "ryPlatform/http/NetworkChanges.h"
+#include "ryPlatform/translation/TranslationManager.h"
 #include "ryPopUps/RyPopUpAutorisation.h"
 #include "ryPopUps/RyPopUpError.h"
 #include "ryPopUps/RyPopUpOK.h"
@@ -182,6 +183,7 @@ TEST_F(StartUpTest, withoutConnectionTheUserMayTryAgainOrStartFromTheCache)
     app.user.saveScreenshot("start-up-no-connection");
     app.dismissErrors();
     app.user.saveScreenshot("start-up-offline-question");
+    EXPECT_EQ(app.dialog<RyPopUpOK>().label->rootText(), "USERMESSAGE_START_OFFLINE_LABEL");
     app.user.click(app.dialog<RyPopUpOK>().buttonCancel);
 
     EXPECT_EQ(app.errors(), noConnection);
@@ -197,6 +199,51 @@ TEST_F(StartUpTest, withoutConnectionTheUserMayTryAgainOrStartFromTheCache)
     networkChanges().dispatchEvent(Event::CHANGE);
     EXPECT_TRUE(app.reaches([&] { return app.record("internetConnection").isTrue(); }));
     EXPECT_EQ(site.takeHistory(), "/");
+}
+
+TEST_F(StartUpTest, theFirstScreensSpeakTheLastChoiceElseTheStoredDefaultElseTheSystemsLanguage)
+{
+    struct Case {
+        const char* choice;
+        const char* storedDefault; ///< Null for no stored structure.
+        const char* system;
+        const char* spoken;
+    };
+    const Case cases[]{
+        {"", nullptr, "de_DE", "de_DE"},
+        {"", nullptr, "de_AT", "de_DE"},
+        {"", nullptr, "fr_FR", "en_US"},
+        {"", "de_DE", "en_US", "de_DE"},
+        // There is no pack for it.
+        {"", "fr_FR", "de_DE", "de_DE"},
+        {"en_US", "de_DE", "de_DE", "en_US"},
+        {"de_DE", "en_US", "C", "de_DE"},
+    };
+    const QMap<QString, QString> offlineTitle{{"de_DE", "Offline starten?"}, {"en_US", "Start offline?"}};
+    site.stop();
+    for (const Case& each : cases) {
+        const QString name = QStringLiteral("%1 %2 %3").arg(each.choice, each.storedDefault, each.system);
+        QDir(storage::directory()).removeRecursively();
+        device.language = each.system;
+        if (each.storedDefault) {
+            store("appStructure.xml", structureWith({}, "<protocol>https://</protocol>")
+                                          .replace("elsewhere.invalid", site.domain().toUtf8())
+                                          .replace("de_DE", each.storedDefault));
+        }
+        if (*each.choice)
+            Launch(site.domain()).ui.setLanguage(each.choice);
+
+        Launch app("");
+        if (each.storedDefault) {
+            EXPECT_EQ(app.errors(), noConnection) << qPrintable(name);
+            app.dismissErrors();
+            EXPECT_EQ(app.dialog<RyPopUpOK>().label->text(), offlineTitle[each.spoken]) << qPrintable(name);
+        } else {
+            app.dialog<RyPopUpAutorisation>();
+        }
+        EXPECT_EQ(app.ui.currentLanguageXML().text(), each.spoken) << qPrintable(name);
+        EXPECT_EQ(TranslationManager::instance().localeChain(), QStringList{each.spoken}) << qPrintable(name);
+    }
 }
 
 TEST_F(StartUpTest, aForcedOfflineStartWaitsForNothingAndDownloadsNothing)
@@ -299,6 +346,7 @@ TEST_F(StartUpTest, aPackageThatIsCutOrSignedForAnotherKeyKeepsTheWorkingOneAndT
         app.user.saveScreenshot("start-up-package-refused");
         app.dismissErrors();
         app.user.saveScreenshot("start-up-update-failed-question");
+        EXPECT_EQ(app.dialog<RyPopUpOK>().label->rootText(), "USERMESSAGE_UPDATE_FAILED_LABEL");
         app.user.click(app.dialog<RyPopUpOK>().buttonClose);
         EXPECT_TRUE(app.completes());
         EXPECT_TRUE(stored("modules/Qelvo_Module_Blank.qpkg") == *files::read(QELVO_BLANK_MODULE));

@@ -29,6 +29,7 @@ public:
     void setTouchControl(bool on) override { note(on ? "setTouchControl true" : "setTouchControl false"); }
     void setSkin(const QString& name) override { note("setSkin " + name); }
     void setLanguage(const QString& locale) override { note("setLanguage " + locale); }
+    void setDefaultLanguage(const QString& locale) override { note("setDefaultLanguage " + locale); }
 
     void showView(const QString& name, int = ownRegion) override { note("showView " + name); }
     void hideView(const QString& name) override { note("hideView " + name); }

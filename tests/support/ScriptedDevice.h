@@ -18,6 +18,7 @@ public:
     int densityClass() const override { return density; }
     bool hasTouchScreen() const override { return touchScreen; }
     QString applicationVersion() const override { return "1.2.3"; }
+    QString systemLanguage() const override { return language; }
     PictureSource* gallery() override { return photoGallery ? &*photoGallery : nullptr; }
     PictureSource* cameraApplication() override { return cameraApp ? &*cameraApp : nullptr; }
     bool hasCamera() const override { return camera; }
@@ -33,6 +34,7 @@ public:
     QString platform;
     int density = 160;
     bool touchScreen = false;
+    QString language = "C";
     std::optional<ScriptedPictureSource> photoGallery; ///< `emplace` gives the device one.
     std::optional<ScriptedPictureSource> cameraApp;
     bool camera = false;

@@ -71,6 +71,7 @@
     <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>Die Datei des Bildes ist nicht mehr vorhanden.</translation></message>
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>Die Datei des Bildes kann nicht gelesen werden.</translation></message>
     <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>Die Datei des Bildes ist leer.</translation></message>
+    <message><source>PICTURES</source><translation>Bilder</translation></message>
     <message><source>ERROR_IMAGE_FORMAT</source><translation>Bilder dieser Art können hier nicht gelesen werden, wohl aber JPEG, PNG, WebP und TIFF.</translation></message>
     <message><source>ERROR_IMAGE_SIZE</source><translation>Das Bild ist zu groß zum Speichern, oder das Formular gibt ihm keine gültige Größe.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
@@ -94,6 +95,7 @@
     <message><source>ALREADY_OPEN_MESSAGE</source><translation>Die App ist auf diesem Gerät bereits geöffnet. Bitte arbeiten Sie in ihrem Fenster weiter.</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Offline starten?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>Der Server ist nicht erreichbar. Möchten Sie mit den auf diesem Gerät gespeicherten Daten arbeiten?</translation></message>
+    <message><source>USERMESSAGE_UPDATE_FAILED_LABEL</source><translation>Aktualisierung fehlgeschlagen</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>Die Aktualisierung konnte nicht abgeschlossen werden. Möchten Sie mit der auf diesem Gerät gespeicherten Version arbeiten?</translation></message>
     <message><source>START_STORED_VERSION</source><translation>Jetzt mit der gespeicherten Version arbeiten</translation></message>
 

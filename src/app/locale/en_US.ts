@@ -71,6 +71,7 @@
     <message><source>ERROR_IMAGE_FILE_MISSING</source><translation>The picture's file no longer exists.</translation></message>
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>The picture's file cannot be read.</translation></message>
     <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>The picture's file is empty.</translation></message>
+    <message><source>PICTURES</source><translation>Pictures</translation></message>
     <message><source>ERROR_IMAGE_FORMAT</source><translation>Pictures of this kind cannot be read here. JPEG, PNG, WebP and TIFF can.</translation></message>
     <message><source>ERROR_IMAGE_SIZE</source><translation>The picture is too large to be saved, or the form gives it no valid size.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
@@ -94,6 +95,7 @@
     <message><source>ALREADY_OPEN_MESSAGE</source><translation>The app is already open on this device. Please carry on in its window.</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_LABEL</source><translation>Start offline?</translation></message>
     <message><source>USERMESSAGE_START_OFFLINE_MESSAGE</source><translation>The server cannot be reached. Do you want to work with the data stored on this device?</translation></message>
+    <message><source>USERMESSAGE_UPDATE_FAILED_LABEL</source><translation>Update failed</translation></message>
     <message><source>USERMESSAGE_UPDATE_FAILED_MESSAGE</source><translation>The update could not be completed. Do you want to work with the version stored on this device?</translation></message>
     <message><source>START_STORED_VERSION</source><translation>Work with the stored version now</translation></message>
 

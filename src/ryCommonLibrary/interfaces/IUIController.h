@@ -37,8 +37,13 @@ public:
     virtual void setDpiScale(double scale) = 0;
     virtual void setTouchControl(bool touchControl) = 0;
     virtual void setSkin(const QString& name) = 0;
-    /// Records the locale in the two language elements and loads its language pack.
+    /// The user's choice: records the locale in the two language elements and loads its language pack. The next start
+    /// speaks it from its first screen on.
     virtual void setLanguage(const QString& locale) = 0;
+    /// A language for when the user has chosen none, such as the structure's. It gives way to the user's last choice,
+    /// and a locale without a pack at hand to the system's language, where the application carries a pack for that,
+    /// else to English. Otherwise as `setLanguage`.
+    virtual void setDefaultLanguage(const QString& locale) = 0;
 
     /// Shows the module's view in place of the region's current one, unless it is shown already.
     virtual void showView(const QString& moduleName, int regionIndex = ownRegion) = 0;

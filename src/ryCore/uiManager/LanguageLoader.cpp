@@ -4,6 +4,7 @@
 #include "ryCore/uiManager/ModuleMarshaller.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/device/Device.h"
+#include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/ErrorEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
@@ -44,6 +45,11 @@ void LanguageLoader::loadPack()
     const Result<QString> path = files::resolveInside(storage::path(localeFolder), _language + LanguagePack::suffix);
     if (!path) {
         fail(path.error());
+        return;
+    }
+    // The application's own pack serves until the server has sent one, as at the first start.
+    if (!QFileInfo::exists(*path) && TranslationManager::instance().hasPack(_language)) {
+        callLater(this, [this] { switchLanguage(); });
         return;
     }
     _packPath = *path;

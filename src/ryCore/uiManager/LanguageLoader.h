@@ -8,8 +8,9 @@ namespace ry {
 
 class ModuleMarshaller;
 
-/// Serves one switch of the language: it loads the pack from the folder `locale` of the storage directory, or on iOS
-/// takes the one that the application carries, and leaves that language alone in the locale chain.
+/// Serves one switch of the language: it loads the pack from the folder `locale` of the storage directory, or on iOS,
+/// and where that folder holds none, takes the one that the application carries, and leaves that language alone in
+/// the locale chain.
 ///
 /// The present language stays until `complete`. It also stays after `ErrorEvent::ERROR`, which is traced, and after
 /// `cancel`, which says that a later switch has been asked for. A pack that is there but does not load is reported by a

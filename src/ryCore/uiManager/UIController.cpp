@@ -6,6 +6,7 @@
 #include "ryCommonLibrary/events/DamagedFileEvent.h"
 #include "ryCommonLibrary/events/PopUpEvent.h"
 #include "ryCore/structureManager/StructureController.h"
+#include "ryCore/uiManager/LanguageChoice.h"
 #include "ryCore/uiManager/LanguageLoader.h"
 #include "ryCore/uiManager/Library.h"
 #include "ryPlatform/Trace.h"
@@ -75,6 +76,17 @@ void UIController::refreshUI()
 }
 
 void UIController::setLanguage(const QString& locale)
+{
+    languageChoice::remember(locale);
+    switchLanguage(locale);
+}
+
+void UIController::setDefaultLanguage(const QString& locale)
+{
+    switchLanguage(languageChoice::toSpeak(locale));
+}
+
+void UIController::switchLanguage(const QString& locale)
 {
     _currentLanguage.setText(locale);
     _currentLanguageShort.setText(locale.left(shortLanguageLength));

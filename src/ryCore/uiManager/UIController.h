@@ -40,6 +40,7 @@ public:
     Library* getLibrary(const QString& path) const { return _skinManager->getLibrary(path); }
 
     void setLanguage(const QString& locale) override;
+    void setDefaultLanguage(const QString& locale) override;
 
     void showView(const QString& moduleName, int regionIndex = ownRegion) override;
     void hideView(const QString& moduleName) override;
@@ -54,6 +55,7 @@ public:
     void refreshUI() override;
 
 private:
+    void switchLanguage(const QString& locale);
     RyModuleViewContainer* region(int index) const;
     RyModuleView* findView(const QString& moduleName) const;
     void tellCurrentViewToHide(const RyModuleViewContainer& target);

@@ -167,7 +167,7 @@ void ResourceDownloader::fail(const Entry& entry, ErrorEvent error, DownloadCaus
 
 void ResourceDownloader::switchTo(const AppStructure& structure)
 {
-    _uiController->setLanguage(structure.defaultLanguage());
+    _uiController->setDefaultLanguage(structure.defaultLanguage());
     _uiController->setSkin(structure.defaultSkin());
 }
 

@@ -30,8 +30,16 @@ namespace {
 constexpr QLatin1String secureProtocol("https://");
 constexpr QLatin1String noConnection("ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
 constexpr QLatin1String notTrusted("ERROR_SERVER_NOT_TRUSTED");
-constexpr QLatin1String serverUnreachable("USERMESSAGE_START_OFFLINE_MESSAGE");
-constexpr QLatin1String updateFailed("USERMESSAGE_UPDATE_FAILED_MESSAGE");
+/// The title and the message of the question whether to start from the stored structure.
+struct Question {
+    QLatin1String label;
+    QLatin1String message;
+};
+constexpr Question serverUnreachable{QLatin1String("USERMESSAGE_START_OFFLINE_LABEL"),
+                                     QLatin1String("USERMESSAGE_START_OFFLINE_MESSAGE")};
+/// The server has answered, so the title must not blame the connection.
+constexpr Question updateFailed{QLatin1String("USERMESSAGE_UPDATE_FAILED_LABEL"),
+                                QLatin1String("USERMESSAGE_UPDATE_FAILED_MESSAGE")};
 constexpr QLatin1String damagedFile("ERROR_STORED_FILE_DAMAGED ");
 
 /// The dialog translates a line word by word, so the key stands alone and the cause has a line of its own.
@@ -61,6 +69,8 @@ void ResourceManagerController::build(const XML& /*structure*/)
     if (cached && *cached)
         _cached = *cached;
     UpdateJournal::recover(_cached);
+    // Before the first dialog. Online, the structure from the server may name another default.
+    uiController->setDefaultLanguage(_cached ? _cached->defaultLanguage() : QString());
     chooseServer();
     // After the dialog that the start may show, so that this is read first.
     if (!cached)
@@ -114,7 +124,7 @@ void ResourceManagerController::onConnectionTested()
     if (_monitor->connection()) {
         downloadStructure();
     } else if (_cached) {
-        askToStartOffline(serverUnreachable);
+        askToStartOffline(serverUnreachable.label, serverUnreachable.message);
         uiController->showError(connectionFailure());
     } else if (givenDomain().isEmpty()) {
         retry();
@@ -134,13 +144,12 @@ QString ResourceManagerController::connectionFailure() const
     return notTrusted;
 }
 
-void ResourceManagerController::askToStartOffline(const QString& message)
+void ResourceManagerController::askToStartOffline(const QString& label, const QString& message)
 {
     offerStoredApp(false);
     auto* dialog = _question.show<RyPopUpOK>(
         *uiController, [this](RyPopUpOK&) { initView(*_cached, /*offline=*/true); }, [this] { retry(); });
-    dialog->setStructureXML(
-        XML("structure", {XML("label", "USERMESSAGE_START_OFFLINE_LABEL"), XML("message", message)}));
+    dialog->setStructureXML(XML("structure", {XML("label", label), XML("message", message)}));
 }
 
 void ResourceManagerController::downloadStructure()
@@ -203,7 +212,7 @@ void ResourceManagerController::initView(const AppStructure& structure, bool off
 {
     offerStoredApp(false);
     if (offline) {
-        uiController->setLanguage(structure.defaultLanguage());
+        uiController->setDefaultLanguage(structure.defaultLanguage());
         uiController->setSkin(structure.defaultSkin());
         structure.configureLoaders();
     }
@@ -272,7 +281,7 @@ void ResourceManagerController::failUpdate(const QString& message)
 {
     if (!_cached)
         return failWith(message);
-    askToStartOffline(updateFailed);
+    askToStartOffline(updateFailed.label, updateFailed.message);
     uiController->showError(message);
 }
 

@@ -43,7 +43,7 @@ private:
     void connectTo(const QString& protocol, const QString& domain);
     void onConnectionTested();
     QString connectionFailure() const;
-    void askToStartOffline(const QString& message);
+    void askToStartOffline(const QString& label, const QString& message);
 
     void downloadStructure();
     void openStructure(const Status& downloaded);

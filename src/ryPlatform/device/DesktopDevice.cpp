@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QInputDevice>
+#include <QLocale>
 #include <QScreen>
 #include <QSequentialIterable>
 
@@ -46,6 +47,12 @@ bool DesktopDevice::hasTouchScreen() const
 QString DesktopDevice::applicationVersion() const
 {
     return QStringLiteral(QELVO_VERSION);
+}
+
+QString DesktopDevice::systemLanguage() const
+{
+    // Qt reads LC_ALL, LC_MESSAGES, LANG and LANGUAGE, in the order that the system gives them.
+    return QLocale::system().name();
 }
 
 bool DesktopDevice::hasCamera() const

@@ -16,6 +16,7 @@ public:
     int densityClass() const override;
     bool hasTouchScreen() const override;
     QString applicationVersion() const override;
+    QString systemLanguage() const override;
     PictureSource* gallery() override { return nullptr; }
     PictureSource* cameraApplication() override { return nullptr; }
     bool hasCamera() const override;

@@ -35,6 +35,8 @@ public:
     virtual int densityClass() const = 0;
     virtual bool hasTouchScreen() const = 0;
     virtual QString applicationVersion() const = 0;
+    /// The locale in which the user reads the system's messages, such as "de_DE"; "C" where none is set.
+    virtual QString systemLanguage() const = 0;
 
     /// Null on a device that cannot browse a photo gallery.
     virtual PictureSource* gallery() = 0;

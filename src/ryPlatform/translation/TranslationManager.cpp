@@ -3,7 +3,11 @@
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/files/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <map>
 
@@ -52,17 +56,34 @@ QStringView languageOf(QStringView locale)
 const LanguagePack* nearestCarriedPack(const QString& locale)
 {
     const std::map<QString, LanguagePack>& packs = carriedPacks();
-    if (const auto own = packs.find(locale); own != packs.end())
-        return &own->second;
-    for (const auto& [carried, pack] : packs) {
-        if (languageOf(carried) == languageOf(locale))
-            return &pack;
-    }
-    const auto first = packs.find(TranslationManager::firstLocale);
-    return first == packs.end() ? nullptr : &first->second;
+    QString carried = TranslationManager::carriedLocaleFor(locale);
+    if (carried.isEmpty())
+        carried = TranslationManager::firstLocale;
+    const auto found = packs.find(carried);
+    return found == packs.end() ? nullptr : &found->second;
 }
 
 } // namespace
+
+/// Qt's own words, such as those of the file dialog and the sizes and dates that it shows, in the locale's language.
+/// They come with Qt, and a language for which Qt has none keeps its English.
+class TranslationManager::QtTranslation {
+public:
+    void follow(const QString& locale)
+    {
+        QLocale::setDefault(QLocale(locale));
+        if (!QCoreApplication::instance())
+            return;
+        QCoreApplication::removeTranslator(&_translator);
+        // "qt_de" names the files of each part of Qt in German; "de_AT" finds it too.
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (_translator.load(QLocale(locale), QStringLiteral("qt"), QStringLiteral("_"), folder))
+            QCoreApplication::installTranslator(&_translator);
+    }
+
+private:
+    QTranslator _translator;
+};
 
 TranslationManager& TranslationManager::instance()
 {
@@ -71,8 +92,23 @@ TranslationManager& TranslationManager::instance()
 }
 
 TranslationManager::TranslationManager()
+    : _qtTranslation(std::make_unique<QtTranslation>())
 {
     reset();
+}
+
+TranslationManager::~TranslationManager() = default;
+
+QString TranslationManager::carriedLocaleFor(const QString& locale)
+{
+    const std::map<QString, LanguagePack>& packs = carriedPacks();
+    if (packs.contains(locale))
+        return locale;
+    for (const auto& [carried, pack] : packs) {
+        if (languageOf(carried) == languageOf(locale))
+            return carried;
+    }
+    return {};
 }
 
 void TranslationManager::addPack(const QString& locale, LanguagePack pack)
@@ -98,6 +134,7 @@ void TranslationManager::setLocaleChain(const QStringList& locales)
         if (const auto carried = carriedPacks().find(locale); carried != carriedPacks().end())
             _packs.emplace(locale, carried->second);
     }
+    _qtTranslation->follow(locales.value(0, firstLocale));
     dispatchEvent(Event::CHANGE);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 namespace ry {
 
 /// Looks texts up in the language packs of the locale chain. Dispatches `change` whenever a lookup may give another
@@ -13,6 +15,8 @@ namespace ry {
 /// A locale for which no pack was added uses the one that the application carries as the resource
 /// `:/locale/<locale>.qm`, if there is one. A key that no pack of the chain has is looked up in the carried pack
 /// nearest to each locale of the chain: its own, one of the same language, or that of the first locale.
+///
+/// Qt's own texts, and the default locale of numbers and dates, follow the first locale of the chain.
 class TranslationManager : public virtual EventDispatcher {
 public:
     /// The bundle that holds the texts, error messages and keyboard layouts of the shell and its modules.
@@ -21,6 +25,11 @@ public:
     static inline const QString firstLocale = QStringLiteral("en_US");
 
     static TranslationManager& instance();
+    ~TranslationManager() override;
+
+    /// The locale of the pack that the application carries for the locale: its own, else one of the same language;
+    /// empty when it carries none.
+    static QString carriedLocaleFor(const QString& locale);
 
     /// Makes the pack the one of that locale, in place of any earlier.
     void addPack(const QString& locale, LanguagePack pack);
@@ -42,6 +51,9 @@ public:
 private:
     TranslationManager();
 
+    class QtTranslation;
+
+    std::unique_ptr<QtTranslation> _qtTranslation;
     QHash<QString, LanguagePack> _packs;
     QStringList _localeChain;
 };

@@ -20,8 +20,11 @@ void enterDomain(Program& app, const QString& domain)
     app.click({"RyPopUpAutorisation", "buttonClose"});
 }
 
-void dismissError(Program& app, const QString& message)
+void dismissError(Program& app, const QString& message, const QString& language)
 {
+    TranslationManager& translations = TranslationManager::instance();
+    const QStringList formerChain = translations.localeChain();
+    translations.setLocaleChain({language});
     // The dialog translates each word of each line.
     QStringList lines = message.split(u'\n');
     for (QString& line : lines) {
@@ -30,6 +33,7 @@ void dismissError(Program& app, const QString& message)
             word = TranslationManager::instance().translate(word);
         line = words.join(u' ');
     }
+    translations.setLocaleChain(formerChain);
     app.waitFor({"RyPopUpError"});
     // It also lets a line break where a name has a point, which nobody sees.
     EXPECT_EQ(app.texts({"RyPopUpError", "message"}).replaceInStrings(QChar(0x200B), ""),
@@ -37,9 +41,9 @@ void dismissError(Program& app, const QString& message)
     app.click({"RyPopUpError", "buttonCancel"});
 }
 
-void agreeToStartOffline(Program& app)
+void agreeToStartOffline(Program& app, const QString& language)
 {
-    dismissError(app, "ERROR_NO_INTERNET_OR_WRONG_DOMAIN");
+    dismissError(app, "ERROR_NO_INTERNET_OR_WRONG_DOMAIN", language);
     app.waitFor({"RyPopUpOK", "USERMESSAGE_START_OFFLINE_LABEL"});
     app.click({"RyPopUpOK", "buttonClose"});
 }

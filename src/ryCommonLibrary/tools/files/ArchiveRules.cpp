@@ -15,6 +15,7 @@ ProtectedNames inStorage()
         "appStructure.xml",
         "appStructure_online.xml",
         "settings.xml",
+        "chosenLanguage.xml",
         "log.txt",
         "*.tmp",
         // What an update keeps until it is done, and its record of them.
