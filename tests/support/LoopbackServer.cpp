@@ -1,5 +1,8 @@
 #include "support/LoopbackServer.h"
 
+#include "ryPlatform/Owned.h"
+#include "support/Certificates.h"
+
 #include <httplib.h>
 
 namespace ry::test {
@@ -25,8 +28,36 @@ LoopbackServer::Request describe(const httplib::Request& in)
     return request;
 }
 
-std::unique_ptr<httplib::Server> makeServer(LoopbackServer::Tls tls)
+/// Each of the chain's certificates, the server's first.
+std::vector<Owned<X509, X509_free>> certificatesIn(const QByteArray& pem)
 {
+    const Owned<BIO, BIO_free> in(BIO_new_mem_buf(pem.constData(), int(pem.size())));
+    std::vector<Owned<X509, X509_free>> certificates;
+    while (X509* certificate = PEM_read_bio_X509(in.get(), nullptr, nullptr, nullptr))
+        certificates.emplace_back(certificate);
+    return certificates;
+}
+
+bool present(SSL_CTX& context, const ServerIdentity& identity)
+{
+    // The certificates under test may be weaker than OpenSSL's defaults allow.
+    SSL_CTX_set_security_level(&context, 0);
+    auto chain = certificatesIn(identity.chain);
+    const Owned<BIO, BIO_free> key(BIO_new_mem_buf(identity.key.constData(), int(identity.key.size())));
+    const Owned<EVP_PKEY, EVP_PKEY_free> privateKey(PEM_read_bio_PrivateKey(key.get(), nullptr, nullptr, nullptr));
+    if (chain.empty() || !privateKey || !SSL_CTX_use_certificate(&context, chain.front().get())
+        || !SSL_CTX_use_PrivateKey(&context, privateKey.get()))
+        return false;
+    for (auto& intermediate : std::ranges::subrange(chain.begin() + 1, chain.end()))
+        if (!SSL_CTX_add_extra_chain_cert(&context, intermediate.release()))
+            return false;
+    return true;
+}
+
+std::unique_ptr<httplib::Server> makeServer(LoopbackServer::Tls tls, const std::optional<ServerIdentity>& identity)
+{
+    if (identity)
+        return std::make_unique<httplib::SSLServer>([&](SSL_CTX& context) { return present(context, *identity); });
     using enum LoopbackServer::Tls;
     if (tls == Off)
         return std::make_unique<httplib::Server>();
@@ -49,7 +80,7 @@ class LoopbackServer::Implementation {
 public:
     void start()
     {
-        _server = makeServer(tls);
+        _server = makeServer(tls, identity);
         _server->set_socket_options(reuseAddressOnly).set_tcp_nodelay(true);
         // A connection that is kept alive would hold up `stop`.
         _server->set_keep_alive_max_count(1).set_keep_alive_timeout(2);
@@ -87,6 +118,7 @@ public:
     }
 
     Tls tls = Tls::Off;
+    std::optional<ServerIdentity> identity;
     int port = 0;
     std::mutex mutex;
     QMap<QString, Handler> handlers;
@@ -184,6 +216,14 @@ LoopbackServer::LoopbackServer(Tls tls)
     : _implementation(std::make_unique<Implementation>())
 {
     _implementation->tls = tls;
+    start();
+}
+
+LoopbackServer::LoopbackServer(const ServerIdentity& identity)
+    : _implementation(std::make_unique<Implementation>())
+{
+    _implementation->tls = Tls::Untrusted;
+    _implementation->identity = identity;
     start();
 }
 

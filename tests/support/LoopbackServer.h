@@ -7,8 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ry::test {
+
+struct ServerIdentity;
 
 /// A real HTTP server on a free loopback port, run by threads of its own. Paths it does not serve get a 404.
 ///
@@ -62,6 +65,8 @@ public:
     using Handler = std::function<Reply(const Request&)>;
 
     explicit LoopbackServer(Tls tls = Tls::Off);
+    /// Speaks TLS with that chain, however weak, and sets no root.
+    explicit LoopbackServer(const ServerIdentity& identity);
     ~LoopbackServer();
 
     /// Address and port, such as "127.0.0.1:40123".

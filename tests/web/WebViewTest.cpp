@@ -2,6 +2,7 @@
 #include "ryPlatform/events/ErrorEvent.h"
 #include "ryToolkit/events/KeyboardEvent.h"
 #include "ryToolkit/graphics/Rect.h"
+#include "support/Certificates.h"
 #include "support/LoopbackServer.h"
 #include "support/UI.h"
 
@@ -164,12 +165,46 @@ TEST_F(WebPage, TrustsTheRootsThatEveryConnectionTrustsAndNoOther)
 
     LoopbackServer untrusted(LoopbackServer::Tls::Untrusted);
     untrusted.serve("/first", {.body = firstPage, .contentType = "text/html"});
-    // The engine takes any name under "localhost" for the loopback address, which the certificate does not name.
-    for (const QString& address :
-         {untrusted.url("/first"), trusted.url("/first").replace("127.0.0.1", "a.localhost")}) {
+    view->load(untrusted.url("/first"));
+    EXPECT_EQ(outcome(), "error");
+    EXPECT_EQ(failure, "net::ERR_CERT_AUTHORITY_INVALID");
+}
+
+TEST_F(WebPage, HoldsACertificateOfTheGivenRootToTheEnginesOwnRulesAndNamesWhatIsWrong)
+{
+    TestAuthority authority;
+    authority.trust();
+    const auto day = [](int offset) {
+        return QDateTime::currentDateTimeUtc().addDays(offset).date().toString(Qt::ISODate);
+    };
+    const QString notForLocalhost = "The server's certificate is not made out to localhost.";
+    struct Case {
+        TestAuthority::Order order;
+        QString outcome;
+        /// The engine takes any name under "localhost" for the loopback address.
+        QString host = "localhost";
+    };
+    for (const Case& each : {
+             Case{{}, "complete"},
+             Case{{.rsaBits = 1024}, "complete"},
+             Case{{.altNames = {"DNS:*.a.localhost"}}, "complete", "b.a.localhost"},
+             Case{{.altNames = {}}, notForLocalhost},
+             Case{{.altNames = {"IP:127.0.0.1"}}, notForLocalhost},
+             Case{{.altNames = {"DNS:elsewhere.example", "IP:127.0.0.1"}}, notForLocalhost},
+             Case{{.altNames = {"DNS:b*.a.localhost"}},
+                  "The server's certificate is not made out to b1.a.localhost.",
+                  "b1.a.localhost"},
+             Case{{.digest = "MD5"}, "The server's certificate is signed with MD5, which is no longer safe."},
+             Case{{.digest = "SHA1"}, "The server's certificate is signed with SHA1, which is no longer safe."},
+             Case{{.rsaBits = 768}, "The server's certificate has a key of 768 bits, too short to be safe."},
+             Case{{.firstDay = -30, .lastDay = -2}, "The server's certificate expired on " + day(-2) + '.'},
+             Case{{.firstDay = 2}, "The server's certificate is valid only from " + day(2) + '.'},
+         }) {
+        LoopbackServer server(authority.issue(each.order));
+        server.serve("/first", {.body = firstPage, .contentType = "text/html"});
+        const QString address = server.url("/first").replace("127.0.0.1", each.host);
         view->load(address);
-        EXPECT_EQ(outcome(), "error") << qPrintable(address);
-        EXPECT_EQ(failure, "net::ERR_CERT_AUTHORITY_INVALID");
+        EXPECT_EQ(outcome() == "complete" ? "complete" : failure, each.outcome) << qPrintable(address);
     }
 }
 

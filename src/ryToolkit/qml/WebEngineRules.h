@@ -13,12 +13,15 @@ namespace ry {
 /// rules. The rules live in the plug-in QelvoWebEngine, which is loaded with the engine, so that no launch pays for
 /// the engine's libraries.
 ///
-/// - A certificate that the engine does not know is taken when its chain ends in one of `roots` and names the host.
+/// - A certificate that the engine does not know is taken when its chain ends in one of `roots`, names the host and
+///   meets the rules that the engine holds its own roots to. A refusal for the certificate's dates, name, key or
+///   signature ends the load through `refuse`, which names that cause.
 /// - A redirection from https to http is not followed.
 /// - An address that turns into a download is not saved.
 /// - A page from a local file reads no other file.
 ///
-/// The last three end the load through `refuse`, with the reason. The engine then stops the load itself.
+/// The redirection and the download also end the load through `refuse`, with the reason. The engine then stops the
+/// load itself.
 struct WebEngineRules {
     /// Asked for on a thread of its own when the engine meets the first certificate that it does not know.
     std::function<QList<QSslCertificate>()> roots;
