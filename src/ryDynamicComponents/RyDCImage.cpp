@@ -159,10 +159,12 @@ void RyDCImage::fail(const Complaint& complaint, Loss loss)
 {
     const Weak<IUIController> ui = uiController();
     const QString message = complaint.message;
+    // A form may hold many photos, and the user must know which one to take again.
+    const QString name = nameInMessages();
     trace("An image field has failed: " + complaint.reason);
     giveUp(loss == Loss::UntilStored ? message : QString());
     if (ui)
-        ui->showError(message);
+        ui->showError(name.isEmpty() ? message : name + ":\n" + message);
 }
 
 void RyDCImage::giveUp(const QString& lostPicture)

@@ -55,6 +55,11 @@ public:
     /// False while the picture is on its way or has failed, whatever the rules say.
     bool valid() const override;
 
+    /// How a message names the photo to the user, such as "DAMAGE_PHOTO 2" for the second of a series: words or keys
+    /// that the error dialog translates. Its label where none is set.
+    QString nameInMessages() const { return _nameInMessages.isEmpty() ? label() : _nameInMessages; }
+    void setNameInMessages(const QString& name) { _nameInMessages = name; }
+
     void setCurrentState(State state) override;
     void xmlNotification(const XMLChange& change) override;
     void destroy() override;
@@ -148,6 +153,7 @@ private:
     QString storagePath() const;
 
     QString _imageSize;
+    QString _nameInMessages;
     std::unique_ptr<DynamicWatcher> _storagePath;
     PopUpOpener _editor;
     XML _boundNode; ///< Lags behind `dataXML` until `followBinding` has dealt with a new `init`.

@@ -112,6 +112,7 @@ void RyDCImageCarousel::setLabel(const QString& label)
     RyDynamicComponent::setLabel(label);
     for (RyDCImage* page : _pages)
         page->setLabel(label);
+    nameThePages();
 }
 
 void RyDCImageCarousel::destroy()
@@ -280,8 +281,16 @@ void RyDCImageCarousel::showPage(int index)
         container->addElement(page);
 }
 
+/// By label and position, which a delete changes. An unlabelled series has no name to number.
+void RyDCImageCarousel::nameThePages()
+{
+    for (std::size_t index = 0; index < _pages.size(); ++index)
+        _pages[index]->setNameInMessages(label().isEmpty() ? QString() : label() + u' ' + QString::number(index + 1));
+}
+
 void RyDCImageCarousel::refreshButtons()
 {
+    nameThePages();
     setCurrentState(_pages.empty() && !_preloadedPage ? State::empty : State::normal);
     if (!buttonNew || !buttonDelete || !buttonPrev || !buttonNext)
         return;

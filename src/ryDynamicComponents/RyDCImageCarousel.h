@@ -38,6 +38,8 @@ public:
     RyDCImageCarousel();
 
     int currentImageCount() const { return static_cast<int>(_pages.size()); }
+    /// In their order. Each is named in messages by the carousel's label and its position, as "DAMAGE_PHOTO 2".
+    const std::vector<RyDCImage*>& pages() const { return _pages; }
 
     /// Adds a page for the picture and shows it, as the source dialog's result does. A carousel that is full or not yet
     /// built ignores it.
@@ -77,6 +79,7 @@ private:
     void choosePicture();
     void showPage(int index);
     void refreshButtons();
+    void nameThePages();
     void fitAspect();
 
     XML _pagedNode; ///< The node that the pages were loaded from.

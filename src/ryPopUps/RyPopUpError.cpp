@@ -69,10 +69,15 @@ void RyPopUpError::showErrors()
         return;
 
     // Translation goes by words between spaces, so it would take the end of one line and the start of the next for one.
-    QStringList lines = _messages.join(u'\n').split(u'\n');
-    for (QString& line : lines)
-        line = breakableNames(_translator.display(line, true, true));
-    message->setText(lines.join(u'\n'));
+    // An empty line sets each message apart from the next, whose lines would otherwise seem to go on with it.
+    QStringList shown;
+    for (const QString& each : _messages) {
+        QStringList lines = each.split(u'\n');
+        for (QString& line : lines)
+            line = breakableNames(_translator.display(line, true, true));
+        shown << lines.join(u'\n');
+    }
+    message->setText(shown.join(QStringLiteral("\n\n")));
     if (buttonClose)
         buttonClose->setShown(std::ranges::any_of(_requests, canBeRetried));
 }

@@ -44,16 +44,16 @@ TEST(RyPopUpOK, AsksInTheUsersLanguageAndReportsTheAnswer)
     EXPECT_TRUE(dialog->buttonCancel->visible());
 }
 
-TEST(RyPopUpError, ListsErrorsEachTranslatedOnItsOwnUntilTheyAreDismissed)
+TEST(RyPopUpError, ListsErrorsEachTranslatedAndSetApartUntilTheyAreDismissed)
 {
     Shell shell;
     shell.ui.showError("YES");
     shell.ui.showError("NO\nYES please");
     auto* dialog = shell.front<RyPopUpError>();
-    EXPECT_EQ(dialog->message->text(), "Yes\nNo\nYes please");
+    EXPECT_EQ(dialog->message->text(), "Yes\n\nNo\nYes please");
     EXPECT_FALSE(dialog->buttonClose->visible());
     useLanguage("fr_FR", {{"YES", "Oui"}});
-    EXPECT_EQ(dialog->message->text(), "Oui\nNo\nOui please") << "What the pack lacks is the carried English.";
+    EXPECT_EQ(dialog->message->text(), "Oui\n\nNo\nOui please") << "What the pack lacks is the carried English.";
 
     bool wasHiddenFirst = false;
     dialog->addEventListenerOnce(Event::CANCEL, dialog, [&] { wasHiddenFirst = !shell.ui.activePopUps(); });

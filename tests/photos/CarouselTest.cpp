@@ -176,5 +176,27 @@ TEST_F(Carousel, APhotoThatTheGalleryCannotDeliverKeepsTheCarouselInvalid)
     EXPECT_TRUE(carousel->valid());
 }
 
+TEST_F(Carousel, EachPhotoThatFailsIsNamedByTheLabelAndItsPositionAfterDeletionsToo)
+{
+    build();
+    for (const QRgb color : {blue, green, blue, green})
+        addPhoto(color);
+    shell.click(carousel->buttonDelete);
+    // Their copies and the picture that they were made from.
+    for (const QString& file : {QString("job/door_0.jpg"), QString("job/door_2.jpg"), QString("%1.png").arg(blue)})
+        QFile::remove(storage::path(file));
+
+    build();
+    ASSERT_TRUE(waitUntil([this] { return !shell.errors().isEmpty() && !carousel->valid(); }));
+    shell.settle();
+    EXPECT_EQ(shell.errors(),
+              QStringList({"Left door 1:\nERROR_IMAGE_FILE_MISSING", "Left door 3:\nERROR_IMAGE_FILE_MISSING"}));
+    shell.saveScreenshot("carousel-photos-failed");
+    QStringList names;
+    for (const RyDCImage* each : carousel->pages())
+        names << each->nameInMessages();
+    EXPECT_EQ(names, QStringList({"Left door 1", "Left door 2", "Left door 3"}));
+}
+
 } // namespace
 } // namespace ry::test

@@ -35,6 +35,9 @@ protected:
         field = shell->addField<RyDCImage>(photo.xml(), structure.with("editable", "true"), With::height(480));
     }
 
+    /// As the error dialog gets a failure of the field, which names the photo by its label.
+    static QString named(const QString& message) { return "Left door:\n" + message; }
+
     void addLoadedField()
     {
         addField(storeFile("source.png", plainPicture(blue)));
@@ -239,7 +242,7 @@ TEST_F(ImageField, WhatCannotBeShownOrStoredEndsInRefreshWithAMessageAndNamesNoF
         shell.emplace();
         addField(storeFile("source.png", content), storagePath);
         EXPECT_EQ(outcomeOf(field), State::refresh) << storagePath.toStdString();
-        EXPECT_EQ(shell->errors(), QStringList{message}) << storagePath.toStdString();
+        EXPECT_EQ(shell->errors(), QStringList{named(message)}) << storagePath.toStdString();
         EXPECT_EQ(photo.localURL(), "");
     }
     shell->ui.closeAllPopUps();
@@ -268,12 +271,12 @@ TEST_F(ImageField, AFailureNamesItsCauseToTheUserAndThePathOrValueToTheTrace)
         const TraceLog traces;
         addField(rootURL, "storage:/job/door", imageSize);
         EXPECT_EQ(outcomeOf(field), State::refresh);
-        EXPECT_EQ(shell->errors(), QStringList{message}) << rootURL.toStdString();
+        EXPECT_EQ(shell->errors(), QStringList{named(message)}) << rootURL.toStdString();
         EXPECT_TRUE(traces.contains(traced)) << traces.lines().join('\n').toStdString();
 
         // A retry that fails again says so again.
         EXPECT_EQ(retry(), State::refresh);
-        EXPECT_EQ(shell->errors(), QStringList({message, message}));
+        EXPECT_EQ(shell->errors(), QStringList(2, named(message)));
     }
 }
 
@@ -289,7 +292,7 @@ TEST_F(ImageField, APictureThatWasLostBeforeItWasStoredLeavesTheFieldInvalidUnti
         EXPECT_EQ(outcomeOf(field), State::refresh);
         for (const int failures : {1, 2, 3}) {
             EXPECT_FALSE(field->valid());
-            EXPECT_EQ(shell->errors(), QStringList(failures, message));
+            EXPECT_EQ(shell->errors(), QStringList(failures, named(message)));
             if (failures < 3) {
                 EXPECT_EQ(retry(), State::refresh);
             }
@@ -314,11 +317,12 @@ TEST_F(ImageField, APictureLostAfterItsFieldWasGoneLeavesTheNextFieldsOnTheNodeI
     addField({});
     EXPECT_EQ(outcomeOf(field), State::refresh);
     EXPECT_FALSE(field->valid());
-    EXPECT_EQ(shell->errors(), QStringList(2, message));
+    // The picture was lost where no field could name it.
+    EXPECT_EQ(shell->errors(), QStringList({message, named(message)}));
     ASSERT_EQ(crashAndRestart(), State::refresh);
     EXPECT_EQ(retry(), State::refresh);
     EXPECT_FALSE(field->valid());
-    EXPECT_EQ(shell->errors(), QStringList(2, message));
+    EXPECT_EQ(shell->errors(), QStringList(2, named(message)));
 
     field->setMediaPromiseImage(std::make_shared<MediaPromiseImage>("640x480", mediaStream(plainPicture(green))));
     EXPECT_EQ(outcomeOf(field), State::normal);

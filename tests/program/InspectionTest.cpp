@@ -382,5 +382,42 @@ TEST_F(Inspection, goesFromTheFirstStartThroughAnOfflineRestartToTheReport)
     quit();
 }
 
+TEST_F(Inspection, namesAFailedPhotoAtEachStartAndInTheListOfWhatHoldsTheReportUp)
+{
+    connectToTheServer();
+    goTo("damage");
+    const auto localCopies = [] {
+        QStringList copies;
+        for (const XML& image : nodeAt(*XML::parse(stored(processFile)), "damage.images").children("image"))
+            copies << DImage(image).localURL();
+        return copies;
+    };
+    for (const qsizetype count : {1, 2}) {
+        app->click({"addSample"});
+        app->waitUntil("have the photo stored",
+                       [&] { return !localCopies().contains(QString()) && localCopies().size() == count; });
+    }
+    ASSERT_TRUE(app->terminate());
+
+    // The second photo's copy has gone, and the picture that it was made from.
+    for (const QString& url : {localCopies().at(1), QStringLiteral("storage:/catalogue/door.jpg")})
+        ASSERT_TRUE(QFile::remove(*storage::resolve(url)));
+    app.emplace();
+    app->waitFor({"RyPopUpError"});
+    EXPECT_EQ(app->texts({"RyPopUpError", "message"}),
+              QStringList{"Photo of the damage 2:\nThe picture's file no longer exists."});
+    takeScreenshot("photo-failed-at-start");
+    app->click({"RyPopUpError", "buttonCancel"});
+
+    goTo("damage");
+    app->click({"damage", "send"});
+    app->waitFor({"RyPopUpError"});
+    const QString message = app->texts({"RyPopUpError", "message"}).join(u'\n');
+    EXPECT_TRUE(message.contains("– Photo of the damage 2: failed. Delete it, or pick another one."))
+        << qPrintable(message);
+    EXPECT_TRUE(message.contains("– Part")) << qPrintable(message);
+    takeScreenshot("photo-failed-at-sending");
+}
+
 } // namespace
 } // namespace ry::test

@@ -191,12 +191,17 @@ void FormController::validChange()
 
 QStringList FormController::fieldsNotInOrder() const
 {
-    QStringList labels;
+    QStringList lines;
     for (const RyDynamicComponent* field : _fields) {
         if (!isInOrder(field))
-            labels << field->label();
+            lines << whatIsAmiss(*field);
     }
-    return labels;
+    return lines;
+}
+
+QStringList FormController::whatIsAmiss(const RyDynamicComponent& field) const
+{
+    return {field.label()};
 }
 
 // The search

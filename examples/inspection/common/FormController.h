@@ -34,8 +34,10 @@ protected:
     void bind(ry::RyDynamicComponent& field, const ry::XML& node, const ry::XML& structure);
     /// A row with one button, made from the attributes `label`, `icon` and `primary`.
     void addButton(ry::Group& card, const ry::XML& structure, std::function<void()> onClick);
-    /// The labels of the fields that show and are not valid, in the order of the form.
+    /// What is amiss with the fields that show and are not valid, in the order of the form: a line or more each.
     QStringList fieldsNotInOrder() const;
+    /// The lines for a field that is not in order: by default its label.
+    virtual QStringList whatIsAmiss(const ry::RyDynamicComponent& field) const;
 
 private:
     void xmlNotification(const ry::XMLChange& change) override;

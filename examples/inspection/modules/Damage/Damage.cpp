@@ -15,6 +15,7 @@
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
 #include "ryCommonLibrary/tools/RowObject.h"
 #include "ryCommonLibrary/tools/server/ServerRequest.h"
+#include "ryDynamicComponents/RyDCImage.h"
 #include "ryDynamicComponents/RyDCImageCarousel.h"
 #include "ryPlatform/classes/PackageEntry.h"
 #include "ryPlatform/events/Outcome.h"
@@ -114,9 +115,7 @@ private:
     /// None after a failure, which it shows.
     std::optional<HttpPostData> prepareReport()
     {
-        if (_photos && _photos->currentImageCount() > 0 && !_photos->valid()) {
-            uiController->showError("ERROR_PHOTO_NOT_READY");
-        } else if (const QStringList missing = fieldsNotInOrder(); !missing.isEmpty()) {
+        if (const QStringList missing = fieldsNotInOrder(); !missing.isEmpty()) {
             // One line each, so that the error dialog translates each label on its own.
             uiController->showError("ERROR_REPORT_INCOMPLETE\n– " + missing.join("\n– "));
         } else if (process::save(*dataController, *uiController)) {
@@ -126,6 +125,21 @@ private:
             uiController->showError("ERROR_SENDING " + report.error());
         }
         return {};
+    }
+
+    /// Each photo that holds the report up is named, with what the user can do about it.
+    QStringList whatIsAmiss(const RyDynamicComponent& field) const override
+    {
+        QStringList photos;
+        if (&field == _photos) {
+            for (const RyDCImage* page : _photos->pages()) {
+                if (!page->valid()) {
+                    const bool failed = page->currentState() == State::refresh;
+                    photos << page->nameInMessages() + (failed ? ": PHOTO_FAILED" : ": PHOTO_NOT_READY");
+                }
+            }
+        }
+        return photos.isEmpty() ? FormController::whatIsAmiss(field) : photos;
     }
 
     void finishSending(const Status& outcome)

@@ -94,7 +94,8 @@
     <message><source>ERROR_PROCESS_UNREADABLE</source><translation>Die letzte Begutachtung konnte nicht gelesen werden. Ihre Dateien bleiben erhalten.</translation></message>
     <message><source>ERROR_UNKNOWN_FIELD</source><translation>Dieses Feld hat einen unbekannten Typ:</translation></message>
     <message><source>ERROR_REPORT_INCOMPLETE</source><translation>Der Bericht wurde nicht gesendet. Diese Angaben fehlen oder stimmen nicht:</translation></message>
-    <message><source>ERROR_PHOTO_NOT_READY</source><translation>Ein Foto ist noch nicht bereit. Bitte warten oder das Foto löschen.</translation></message>
+    <message><source>PHOTO_FAILED</source><translation>fehlgeschlagen. Bitte löschen oder ein anderes wählen.</translation></message>
+    <message><source>PHOTO_NOT_READY</source><translation>noch nicht bereit. Bitte warten oder das Foto löschen.</translation></message>
     <message><source>ERROR_SENDING</source><translation>Der Bericht konnte nicht gesendet werden. Er bleibt auf diesem Gerät.</translation></message>
 </context>
 </TS>

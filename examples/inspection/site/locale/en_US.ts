@@ -94,7 +94,8 @@
     <message><source>ERROR_PROCESS_UNREADABLE</source><translation>The last inspection could not be read. Its files have been kept.</translation></message>
     <message><source>ERROR_UNKNOWN_FIELD</source><translation>This field is of an unknown type:</translation></message>
     <message><source>ERROR_REPORT_INCOMPLETE</source><translation>The report was not sent. These answers are missing or not in order:</translation></message>
-    <message><source>ERROR_PHOTO_NOT_READY</source><translation>A photo is not ready yet. Wait for it, or delete it.</translation></message>
+    <message><source>PHOTO_FAILED</source><translation>failed. Delete it, or pick another one.</translation></message>
+    <message><source>PHOTO_NOT_READY</source><translation>not ready yet. Wait for it, or delete it.</translation></message>
     <message><source>ERROR_SENDING</source><translation>The report could not be sent. It stays on this device.</translation></message>
 </context>
 </TS>
