@@ -16,6 +16,7 @@ constexpr qreal buttonGap = 8;
 constexpr qreal buttonHeight = 48;
 constexpr qreal buttonFontSize = 24; ///< In theme units.
 constexpr qreal belowProgressBar = 120;
+constexpr int maxLabelLines = 3;
 
 std::unique_ptr<Layout> toolbarLayout(Axis axis)
 {
@@ -36,9 +37,9 @@ RyButton* addButton(Group& row, const QString& id, const QString& label, const Q
 ResourceManagerView::ResourceManagerView()
     : mainGroup(add<VGroup>("mainGroup", With::edges(0), With::minWidth(0), With::padding(margin), With::gap(margin)))
     , buttonStartStored(add<RyButton>("buttonStartStored", With::horizontalCenter(0),
-                                      With::verticalCenter(belowProgressBar), With::height(buttonHeight),
+                                      With::verticalCenter(belowProgressBar), With::minHeight(buttonHeight),
                                       With::label("START_STORED_VERSION"), With::shown(false), Style::translation(true),
-                                      Style::dynamicFontSize(buttonFontSize)))
+                                      Style::maxDisplayedLines(maxLabelLines), Style::dynamicFontSize(buttonFontSize)))
 {
     addToolbar();
     addSearchRow();
@@ -87,6 +88,9 @@ void ResourceManagerView::offerStoredStart(bool offered)
 
 void ResourceManagerView::layOut(QSizeF size)
 {
+    // A label longer than the screen is wide takes more lines, so the view keeps the screen's width.
+    buttonStartStored->setMaxWidth(std::max(size.width() - 2 * margin, 0.0));
+
     // A view that is too narrow for all five labels has two rows, and scales these down if even three do not fit.
     RyButton* const buttons[] = {buttonEdit, buttonSave, buttonDataLayer, buttonReset, buttonReturn};
     qreal place = 0;

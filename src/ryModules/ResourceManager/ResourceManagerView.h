@@ -19,7 +19,7 @@ public:
     VGroup* const mainGroup;
 
     /// Ends an update that is on its way and starts what is stored. It stands over the loading indicator, hidden until
-    /// it is offered.
+    /// it is offered, and breaks its label into lines rather than grow wider than the view.
     RyButton* const buttonStartStored;
     void offerStoredStart(bool offered);
 
