@@ -34,7 +34,9 @@ Qelvo_XAndroid::Qelvo_XAndroid()
 {
     Clock::instance().setFrameRate(framesPerSecond);
     window().setTitle(QStringLiteral("Qelvo"));
-    resizeWindow(desktopSize);
+    // On a small screen the window would reach beyond its edges, and every input with it.
+    const QSizeF room = screenRoom();
+    resizeWindow(room.isEmpty() ? desktopSize : desktopSize.boundedTo(room));
     window().installEventFilter(new CloseAsQuit(&window()));
     addEventListenerOnce(DisplayEvent::CREATION_COMPLETE, this, &Qelvo_XAndroid::startCore);
 }

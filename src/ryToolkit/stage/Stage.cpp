@@ -12,6 +12,7 @@
 #include "ryToolkit/text/TextField.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <atomic>
 
@@ -149,6 +150,12 @@ void Stage::resizeWindow(QSizeF stageSize)
 {
     window().resize((stageSize * _parts->root.scale()).toSize());
     fitWindow();
+}
+
+QSizeF Stage::screenRoom() const
+{
+    const QScreen* screen = window().screen();
+    return screen ? QSizeF(screen->availableSize()) / _parts->root.scale() : QSizeF();
 }
 
 QPointF Stage::mapToWindow(QPointF stagePoint) const

@@ -23,6 +23,8 @@ public:
     void setDensityClass(int dotsPerInch);
     /// Sizes the window so that the stage has the given size.
     void resizeWindow(QSizeF stageSize);
+    /// The size of the stage whose window fills the available area of the window's screen.
+    QSizeF screenRoom() const;
     QPointF mapToWindow(QPointF stagePoint) const;
 
     /// Does now what would precede the next frame: validates the tree and brings the Qt Quick items up to date.
