@@ -65,6 +65,48 @@ TEST(Files, AReplacementReplacesALinkAndNeverWritesWhereItLeads)
     }
 }
 
+TEST(Files, AnAppendNeverGoesThroughALinkNorWaitsOnAPipe)
+{
+    const QString outside = QDir::cleanPath(storage::directory() + "/../outside");
+    const auto cleanUp = qScopeGuard([&] { QFile::remove(outside); });
+    const QString path = storage::path("log.txt");
+    ASSERT_TRUE(QDir().mkpath(storage::directory()));
+    ASSERT_TRUE(files::replace(outside, "theirs"));
+    const std::function<bool()> inTheWay[]{
+        [&] { return QFile::link(outside, path); },
+        [&] { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+        [&] { return QFile::link(storage::path("nowhere"), path); },
+    };
+    for (const auto& place : inTheWay) {
+        QFile::remove(path);
+        ASSERT_TRUE(place());
+        ASSERT_TRUE(files::append(path, "one "));
+        ASSERT_TRUE(files::append(path, "two"));
+        EXPECT_EQ(*files::read(path), "one two");
+        EXPECT_EQ(*files::read(outside), "theirs");
+    }
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkpath(path));
+    EXPECT_EQ(files::append(path, "one").failure().remedy, "REASON_FOLDER_IN_THE_WAY");
+}
+
+TEST(Files, AReplacementThatIsStoppedWhileItWritesReplacesNothing)
+{
+    const QString path = storage::path("catalogue/parts.json");
+    ASSERT_TRUE(files::replace(path, "old"));
+    std::stop_source stop;
+    EXPECT_FALSE(files::replace(
+        path,
+        [&stop](QIODevice& file) -> Status {
+            file.write("new");
+            stop.request_stop();
+            return {};
+        },
+        files::Durability::Disk, stop.get_token()));
+    EXPECT_EQ(*files::read(path), "old");
+    EXPECT_EQ(QDir(storage::path("catalogue")).entryList(QDir::Files), QStringList{"parts.json"});
+}
+
 TEST(Files, WhatIsNoRegularFileIsNotRead)
 {
     const QString pipe = storage::path("process.xml");
@@ -99,6 +141,14 @@ TEST(Files, ANameFromOutsideCannotLeaveItsFolder)
                                            "dangling", "dangling/x", QString("a") + QChar() + "b"})
         EXPECT_FALSE(files::resolveInside(folder, name)) << name.toStdString();
     EXPECT_EQ(*files::resolveInside(folder, "a/../b/..c"), folder + "/b/..c");
+}
+
+TEST(Storage, ARelativeDataHomeIsIgnoredAsTheBaseDirectoryRulesSay)
+{
+    const QByteArray given = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", given); });
+    qputenv("XDG_DATA_HOME", "relative/data");
+    EXPECT_EQ(storage::directory(), QDir::homePath() + "/.local/share/Qelvo");
 }
 
 TEST(Storage, UrlsLeadBackToTheirFiles)

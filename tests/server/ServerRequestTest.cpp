@@ -7,6 +7,7 @@
 #include "ryPlatform/events/ProgressEvent.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/http/HttpEvent.h"
 #include "support/Languages.h"
 #include "support/LoopbackServer.h"
 #include "support/Outcome.h"
@@ -71,18 +72,23 @@ TEST_F(ServerRequestTest, answersAreReadAsJsonOrBytesAndFailuresGetMessageAndCod
     EXPECT_EQ(request.data()[u"data"][u"errorData"][u"cause"], "LOCKED");
 }
 
-TEST_F(ServerRequestTest, jsonBeyondItsBoundIsNeitherReadNorReceivedWholeUnlessAFileWasAskedFor)
+TEST_F(ServerRequestTest, anAnswerBeyondItsBoundIsNeitherReadNorReceivedWholeUnlessAFileWasAskedFor)
 {
-    const QByteArray huge =
-        R"({"success": false, "data": {"localizedMessage": "own"}})" + QByteArray(4 * ServerAnswer::maxJsonSize, ' ');
-    server.serve("/", huge);
-    ServerRequest request(server.url("/"), &data);
-    EXPECT_EQ(send(request), "998 The server's answer is larger than the 8388608 bytes of JSON that are read.");
-    EXPECT_TRUE(request.data().bytes().isEmpty());
+    const QByteArray json = R"({"success": false, "data": {"localizedMessage": "own"}})";
+    const QByteArray padding(4 * ServerAnswer::maxAnswerSize, ' ');
+    const QString refused = QStringLiteral("%1 Stream error: the answer is larger than %2 bytes")
+                                .arg(HttpEvent::tooLargeError)
+                                .arg(ServerAnswer::maxAnswerSize);
+    for (const QByteArray& huge : {json + padding, " " + json + padding, padding}) {
+        server.serve("/", huge);
+        ServerRequest request(server.url("/"), &data);
+        EXPECT_EQ(send(request), refused) << huge.left(8).data();
+        EXPECT_TRUE(request.data().bytes().isEmpty());
 
-    request.setExpectsFile(true);
-    EXPECT_EQ(send(request), "complete");
-    EXPECT_EQ(request.data().bytes().size(), huge.size());
+        request.setExpectsFile(true);
+        EXPECT_EQ(send(request), "complete");
+        EXPECT_EQ(request.data().bytes().size(), huge.size());
+    }
 }
 
 TEST_F(ServerRequestTest, theUrlIsEscapedBehindItsAuthorityAndLiteralTextStaysLiteral)

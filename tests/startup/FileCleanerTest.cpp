@@ -40,15 +40,20 @@ TEST(FileCleaner, deletesMarkedProcessesAndPicturesAfterWholeDays)
 
 TEST(FileCleaner, deletesTheStageFilesOfCutDownloadsButNoFileOfTheUsers)
 {
-    const QStringList kept{"modules/Qelvo_Module_Form.qpkg", "localProcesses/7/photo.tmp", "camera/1.tmp",
-                           "archives/catalogue.tmp.zip"};
-    for (const QString& name : kept
-                                   + QStringList{"appStructure.xml.tmp", "modules/Qelvo_Module_Form.qpkg.tmp",
-                                                 "archives/catalogue/deep/list.json.tmp"})
+    const QStringList kept{
+        "modules/Qelvo_Module_Form.qpkg", "localProcesses/7/photo.tmp",   "camera/1.tmp",
+        "archives/catalogue.tmp.zip",     "localProcesses/7/notes.stage", "archives/list.json.a1-b2.stage"};
+    // Those of replacements are left by any file, an archive's entry or a process file, when its writer is killed.
+    const QStringList stages{"appStructure.xml.tmp", "modules/Qelvo_Module_Form.qpkg.tmp",
+                             "archives/catalogue/deep/list.json.tmp", "archives/catalogue/deep/list.json.a1B2c3.stage",
+                             "localProcesses/7/process.xml.Zx9y8W.stage"};
+    for (const QString& name : kept + stages)
         store(name, "content");
     cleanHoursLater(0, 14);
     for (const QString& name : kept)
         EXPECT_TRUE(QFile::exists(storage::path(name))) << name.toStdString();
+    for (const QString& name : stages)
+        EXPECT_FALSE(QFile::exists(storage::path(name))) << name.toStdString();
     EXPECT_EQ(entries("") + entries("modules") + entries("archives/catalogue/deep"),
               QStringList({"archives", "camera", "localProcesses", "modules", "Qelvo_Module_Form.qpkg"}));
 }

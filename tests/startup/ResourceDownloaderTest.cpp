@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <sys/stat.h>
+
 namespace ry::test {
 namespace {
 
@@ -73,17 +75,19 @@ TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndThe
 /// An update of two workers, the default language and a module, over a cache that names the first versions.
 class UnfinishedUpdateTest : public ResourceDownloaderTest {
 protected:
-    static constexpr const char* cache = R"(<workers><kept>1</kept></workers> <locale default="de"><de>1</de></locale>
-                                            <m><first>1</first></m>)";
-    static constexpr const char* update = R"(<workers><kept>2</kept><added>1</added></workers>
+    static constexpr const char* cache = R"(<workers><kept>1</kept><pack extract="true">1</pack></workers>
+                                            <locale default="de"><de>1</de></locale> <m><first>1</first></m>)";
+    static constexpr const char* update =
+        R"(<workers><kept>2</kept><added>1</added><pack extract="true">2</pack></workers>
                                              <locale default="de"><de>2</de></locale> <m><first>1</first><early>1</early><late>2</late></m>)";
 
     UnfinishedUpdateTest()
     {
-        for (const char* name : {"workers/kept", "locale/de", "m/first"})
+        for (const char* name : {"workers/kept", "locale/de", "m/first", "catalogue/parts.json"})
             store(name, "old");
         for (const char* path : {"workers/kept_v2", "workers/added_v1", "locale/de_v2", "m/early_v1"})
             site.publish(path, "new");
+        site.publish("workers/pack_v2", zipOf({{"catalogue/parts.json", "new"}, {"catalogue/extra.json", "new"}}));
         site.publish("m/late_v2", "never whole", LoopbackServer::Fault::Stall);
     }
 
@@ -100,8 +104,10 @@ protected:
     /// Whether every file is as the cache names it, and no file is kept for the update any more.
     static void expectFormerFiles()
     {
-        EXPECT_EQ(stored("workers/kept") + stored("locale/de") + stored("m/first"), "oldoldold");
-        EXPECT_EQ(stored("workers/added") + stored("m/early"), "missingmissing");
+        EXPECT_EQ(stored("workers/kept") + stored("locale/de") + stored("m/first") + stored("catalogue/parts.json"),
+                  "oldoldoldold");
+        EXPECT_EQ(stored("workers/added") + stored("m/early") + stored("catalogue/extra.json"),
+                  "missingmissingmissing");
         expectNothingKept();
     }
 
@@ -139,7 +145,8 @@ protected:
 TEST_F(UnfinishedUpdateTest, aFailureOrAnAbandonedUpdatePutsBackEveryFileAndTheLanguage)
 {
     std::unique_ptr<ResourceDownloader> downloader = stalledUpdate();
-    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de"), "newnewnew");
+    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de") + stored("catalogue/parts.json"),
+              "newnewnewnew");
     downloader.reset();
     site.release();
     expectFormerFiles();
@@ -170,9 +177,59 @@ TEST_F(UnfinishedUpdateTest, theNextStartSettlesAnUpdateThatWasKilledByTheCacheT
     // Killed after the cache had been saved, the update counts.
     bringBack(killed);
     UpdateJournal::recover(structure(update));
-    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de"), "newnewnew");
+    EXPECT_EQ(stored("workers/kept") + stored("workers/added") + stored("locale/de") + stored("catalogue/extra.json"),
+              "newnewnewnew");
     EXPECT_EQ(stored("m/first"), "old");
     expectNothingKept();
+}
+
+TEST_F(UnfinishedUpdateTest, aRecordIsFollowedOnlyForThePlacesOfItsOwnResourcesAndABrokenOneByTheStructures)
+{
+    // The places that a changed record might name, none of them its resource's own.
+    const QStringList shells{"localProcesses/inspection/process.xml", "appStructure.xml", "settings.xml",
+                             "modules/Qelvo_Module_Form.qpkg"};
+    for (const QString& name : shells)
+        store(name, "mine");
+    store(UpdateJournal::fileName, R"(<update>
+        <file path="localProcesses/inspection/process.xml" category="localProcesses" resource="process"
+              prefix="../localProcesses/inspection/" fileType=".xml" version="1" kept="false"/>
+        <file path="localProcesses/inspection/process.xml" category="workers" resource="pack" archive="true" kept="false"/>
+        <file path="appStructure.xml" category="m" resource="first" version="2" kept="false"/>
+        <file path="settings.xml" category="workers" resource="kept" version="2" kept="false"/>
+        <file path="modules/Qelvo_Module_Form.qpkg" category="workers" resource="pack" archive="true" kept="false"/>
+        <file path="workers/added" category="workers" resource="added" version="1" kept="false"/></update>)");
+    store("workers/added", "new");
+    UpdateJournal::recover(structure(cache));
+    for (const QString& name : shells)
+        EXPECT_EQ(stored(name), "mine") << qPrintable(name);
+    EXPECT_EQ(stored("workers/added"), "missing");
+    EXPECT_EQ(stored(UpdateJournal::fileName), "missing");
+
+    // Cut off after the files were put in place, with a record that has been damaged since.
+    const auto killed = [this] {
+        std::unique_ptr<ResourceDownloader> downloader = stalledUpdate();
+        std::map<QString, QByteArray> files = snapshot();
+        files[UpdateJournal::fileName].truncate(files[UpdateJournal::fileName].size() / 2);
+        files[AppStructure::onlineFileName] = structure(update).root().toUtf8();
+        downloader.reset();
+        site.release();
+        return files;
+    }();
+    bringBack(killed);
+    UpdateJournal::recover(structure(cache));
+    EXPECT_EQ(stored("workers/kept") + stored("locale/de") + stored("catalogue/parts.json"), "oldoldold");
+    expectNothingKept();
+
+    bringBack(killed);
+    UpdateJournal::recover(structure(update));
+    EXPECT_EQ(stored("workers/kept") + stored("locale/de") + stored("catalogue/parts.json"), "newnewnew");
+    expectNothingKept();
+
+    // One that cannot be read is left for a start that can.
+    QFile::remove(storage::path(UpdateJournal::fileName));
+    ASSERT_EQ(mkfifo(QFile::encodeName(storage::path(UpdateJournal::fileName)).constData(), 0600), 0);
+    UpdateJournal::recover(structure(cache));
+    EXPECT_TRUE(QFileInfo(storage::path(UpdateJournal::fileName)).exists());
 }
 
 TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame)
@@ -286,9 +343,13 @@ TEST_F(ResourceDownloaderTest, anArchiveLeavesTheInspectionsAndTheShellsOwnFiles
                            "settings.xml",
                            "log.txt",
                            "pages/index.html.tmp",
-                           "updateJournal.xml",
                            "pages/index.html.replaced"};
+    // The update's own record, which is gone once it is done.
     std::vector<ZipEntry> entries{{"pages/index.html", "help"},
+                                  {"updateJournal.xml", "theirs"},
+                                  // As a storage that folds fully sees them, these are the inspection and the cache.
+                                  {"localProce\u00dfes/inspection/process.xml", "theirs"},
+                                  {"app\ufb06ructure.xml", "theirs"},
                                   {"LocalProcesses/Inspection/process.xml", "theirs"},
                                   {"linked/process.xml", "theirs"},
                                   {"localProcesses/new/"}};
@@ -306,7 +367,33 @@ TEST_F(ResourceDownloaderTest, anArchiveLeavesTheInspectionsAndTheShellsOwnFiles
     for (const QString& name : kept)
         EXPECT_EQ(stored(name).left(4), "mine") << qPrintable(name);
     EXPECT_FALSE(QFileInfo::exists(storage::path("localProcesses/new")));
+    EXPECT_EQ(stored("updateJournal.xml"), "missing");
+    EXPECT_FALSE(QFileInfo::exists(storage::path("localProce\u00dfes")));
+    EXPECT_FALSE(QFileInfo::exists(storage::path("app\ufb06ructure.xml")));
     EXPECT_TRUE(traces.contains("\"settings.xml\""));
+}
+
+TEST_F(ResourceDownloaderTest, aResourceThatWouldLandOnAPlaceOfTheShellFailsTheUpdateBeforeAnythingIsFetched)
+{
+    store("localProcesses/inspection/process.xml", "mine");
+    store("settings.xml", "mine");
+    site.publish("forms/a", "theirs");
+    const std::pair<const char*, const char*> structures[]{
+        {R"(<localProcesses prefix="inspection/" fileType=".xml"><process/></localProcesses>)",
+         "process (localProcesses)"},
+        {R"(<LocalProceßes prefix="Inspection/" fileType=".XML"><process/></LocalProceßes>)",
+         "process (LocalProceßes)"},
+        {R"(<forms prefix="../" fileType=".xml"><settings/></forms>)", "settings (forms)"},
+        {R"(<camera><shot.jpg/></camera>)", "shot.jpg (camera)"},
+        {R"(<forms fileType=".tmp"><x/></forms>)", "x (forms)"},
+    };
+    for (const auto& [content, resource] : structures) {
+        EXPECT_NE(run(QString("<forms><a/></forms>") + content), "complete") << content;
+        EXPECT_EQ(failure, QString(resource) + " REASON_PROTECTED_PLACE");
+        EXPECT_EQ(site.takeHistory(), "");
+    }
+    EXPECT_EQ(stored("localProcesses/inspection/process.xml") + stored("settings.xml"), "minemine");
+    EXPECT_EQ(stored("forms/a"), "missing");
 }
 
 TEST_F(ResourceDownloaderTest, anArchiveThatWouldUnpackBeyondItsBoundIsRefusedBeforeAnythingIsWritten)

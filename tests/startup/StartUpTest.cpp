@@ -434,11 +434,36 @@ TEST_F(StartUpTest, aFullDiskIsCalledSoWhetherItHitsAResourceOrTheCacheAndTheSto
     }
 }
 
-TEST_F(StartUpTest, aFolderWhereTheCacheBelongsIsCalledSo)
+TEST_F(StartUpTest, aFolderWhereTheCacheOrTheStageOfADownloadBelongsIsCalledSo)
 {
-    ASSERT_TRUE(QDir().mkpath(storage::path("appStructure.xml/inside")));
-    EXPECT_EQ(Launch(site.domain()).errors(),
-              QStringList{"ERROR_SAVING_FILE appStructure.xml\nREASON_FOLDER_IN_THE_WAY"});
+    const std::pair<const char*, QString> folders[]{
+        {"appStructure.xml", "ERROR_SAVING_FILE appStructure.xml\nREASON_FOLDER_IN_THE_WAY"},
+        {"appStructure_online.xml.tmp", badStructure("REASON_FOLDER_IN_THE_WAY")},
+    };
+    for (const auto& [folder, error] : folders) {
+        ASSERT_TRUE(QDir().mkpath(storage::path(folder) + "/inside"));
+        EXPECT_EQ(Launch(site.domain()).errors(), QStringList{error});
+        QDir(storage::path(folder)).removeRecursively();
+    }
+}
+
+TEST_F(StartUpTest, aStructureWithinItsBoundStartsAgainFromTheCopyThatTheShellWroteBack)
+{
+    // Each ">" is written back as "&gt;", and the server in use is added.
+    const QByteArray empty = R"(<unplaced moduleID="Blank"/>)";
+    QByteArray structure = structureWith();
+    const qsizetype room = AppStructure::maxFileSize - structure.size() + empty.size()
+                         - QByteArray(R"(<unplaced moduleID="Blank"></unplaced>)").size();
+    structure.replace(empty, R"(<unplaced moduleID="Blank">)" + QByteArray(room, '>') + "</unplaced>");
+    ASSERT_EQ(structure.size(), AppStructure::maxFileSize);
+    site.publish("appStructure.xml", structure);
+    ASSERT_TRUE(Launch(site.domain()).completes());
+    ASSERT_GT(QFileInfo(storage::path("appStructure.xml")).size(), 3 * AppStructure::maxFileSize);
+
+    const TraceLog traces;
+    EXPECT_TRUE(Launch("").completes());
+    EXPECT_FALSE(traces.contains("Removing appStructure.xml"));
+    EXPECT_EQ(stored("appStructure.xml").size(), QFileInfo(storage::path("appStructure.xml")).size());
 }
 
 TEST_F(StartUpTest, aStorageThatTakesNoWritesIsCalledSoAndTheStoredAppStillStarts)
@@ -478,9 +503,10 @@ TEST_F(StartUpTest, aStructureBeyondItsBoundIsRefusedUnreadAndTheStoredAppStarts
         EXPECT_TRUE(app.completes());
     }
 
-    // One that came before the bound is not read either, and is named as a damaged file.
+    // A cache beyond what a structure within the bound can grow to as it is written back is not read either, and is
+    // named as a damaged file.
     publishStructure();
-    store("appStructure.xml", huge);
+    store("appStructure.xml", structureWith() + "<!--" + QByteArray(AppStructure::maxCachedSize, ' ') + "-->");
     const TraceLog traces;
     Launch app(site.domain());
     EXPECT_EQ(app.errors(), QStringList{"ERROR_STORED_FILE_DAMAGED appStructure.xml"});

@@ -51,6 +51,7 @@
     <message><source>REASON_STORAGE_FULL</source><translation>Der Speicher dieses Geräts ist voll.</translation></message>
     <message><source>REASON_STORAGE_NOT_WRITABLE</source><translation>In den Speicher dieses Geräts kann nicht geschrieben werden.</translation></message>
     <message><source>REASON_FOLDER_IN_THE_WAY</source><translation>Wo die Datei hingehört, steht ein Ordner.</translation></message>
+    <message><source>REASON_PROTECTED_PLACE</source><translation>Der Server würde damit eine Datei ersetzen, die der App selbst gehört, etwa eine Begutachtung.</translation></message>
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>Dem Zertifikat des Servers wird nicht vertraut.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>Das Paket ist nicht für diese App signiert.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>Die Datei ist beschädigt oder von falscher Art.</translation></message>

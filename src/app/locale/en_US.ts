@@ -51,6 +51,7 @@
     <message><source>REASON_STORAGE_FULL</source><translation>The storage of this device is full.</translation></message>
     <message><source>REASON_STORAGE_NOT_WRITABLE</source><translation>The storage of this device cannot be written to.</translation></message>
     <message><source>REASON_FOLDER_IN_THE_WAY</source><translation>A folder stands where the file belongs.</translation></message>
+    <message><source>REASON_PROTECTED_PLACE</source><translation>The server would have it replace a file that belongs to the app itself, such as an inspection.</translation></message>
     <message><source>REASON_CERTIFICATE_UNTRUSTED</source><translation>The server's certificate is not trusted.</translation></message>
     <message><source>REASON_PACKAGE_UNSIGNED</source><translation>The package is not signed for this app.</translation></message>
     <message><source>REASON_FILE_DAMAGED</source><translation>The file is damaged or of the wrong kind.</translation></message>

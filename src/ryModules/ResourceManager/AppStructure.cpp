@@ -11,15 +11,18 @@ namespace ry {
 
 Result<std::optional<AppStructure>> AppStructure::load(const QString& name)
 {
-    if (const qint64 size = QFileInfo(storage::path(name)).size(); size > maxFileSize)
-        return Failure{QStringLiteral("its %1 bytes are more than a structure may have").arg(size)};
+    constexpr int broken = XMLManager::malformedCode;
+    const qint64 bound = name == fileName ? maxCachedSize : maxFileSize;
+    if (const qint64 size = QFileInfo(storage::path(name)).size(); size > bound)
+        return Failure{.text = QStringLiteral("its %1 bytes are more than a structure may have").arg(size),
+                       .code = broken};
     const Result<XML> root = XMLManager::getXML(storage::path(name));
     if (!root)
         return root.failure();
     if (!*root)
         return std::optional<AppStructure>();
     if (!AppStructure(*root).connection())
-        return Failure{"it has no resources/connection"};
+        return Failure{.text = "it has no resources/connection", .code = broken};
     return std::optional(AppStructure(*root));
 }
 

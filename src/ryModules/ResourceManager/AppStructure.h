@@ -14,11 +14,14 @@ public:
     static constexpr QLatin1String fileName{"appStructure.xml"};
     /// In storage, for the structure as the server last sent it.
     static constexpr QLatin1String onlineFileName{"appStructure_online.xml"};
-    /// The most bytes that a structure may have. Its tree takes about fifteen times as much memory.
+    /// The most bytes that a structure from the server may have. Its tree takes about fifteen times as much memory.
     static constexpr qint64 maxFileSize = qint64(16) << 20;
+    /// The most bytes of the copy in `fileName`: one that came with `maxFileSize` grows as it is written back, by the
+    /// server that it names and by escaping, which turns one character into at most six ("&quot;").
+    static constexpr qint64 maxCachedSize = 6 * maxFileSize + (qint64(64) << 10);
 
-    /// Reads a file of the storage directory: none when it is missing, and a failure when it is broken, larger than
-    /// `maxFileSize` or lacks `resources/connection`.
+    /// Reads a file of the storage directory: none when it is missing, and a failure when it cannot be read, or with
+    /// the code `XMLManager::malformedCode` when it is broken, larger than it may be or lacks `resources/connection`.
     static Result<std::optional<AppStructure>> load(const QString& name);
     /// The same, with a failure traced and counted as missing.
     static std::optional<AppStructure> read(const QString& name);

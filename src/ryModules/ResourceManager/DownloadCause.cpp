@@ -53,6 +53,8 @@ QString causeKey(DownloadCause cause)
         return "REASON_STORAGE_NOT_WRITABLE";
     case DownloadCause::FolderInTheWay:
         return "REASON_FOLDER_IN_THE_WAY";
+    case DownloadCause::ProtectedPlace:
+        return "REASON_PROTECTED_PLACE";
     case DownloadCause::CertificateUntrusted:
         return "REASON_CERTIFICATE_UNTRUSTED";
     case DownloadCause::PackageUnsigned:

@@ -14,6 +14,7 @@ enum class DownloadCause {
     StorageFull, ///< Or failing in a way that has no words of its own.
     StorageNotWritable,
     FolderInTheWay, ///< A folder stands where the file belongs.
+    ProtectedPlace, ///< The file would land on one of the shell's own places, such as the inspections.
     CertificateUntrusted,
     PackageUnsigned,
     FileDamaged, ///< The file arrived whole, but cannot be opened or unpacked, or is not what was asked for.

@@ -3,6 +3,7 @@
 #include "ryCommonLibrary/tools/server/RequestLog.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 
 #include <QDir>
@@ -56,14 +57,17 @@ void removeOldEntries(const QFileInfo& folder, const QString& namePrefix, millis
     }
 }
 
-void removeStageFiles(const QString& folder)
+/// Those of downloads, and those that a replacement of any file leaves when it is cut off, the inspections' too.
+void removeStageFiles(const QString& folder, bool isUsers = false)
 {
     for (const QFileInfo& entry : entriesOf(folder)) {
         if (entry.isSymLink())
             continue;
-        if (entry.isDir() && !(folder == storage::directory() && usersFolders.contains(entry.fileName())))
-            removeStageFiles(entry.filePath());
-        else if (entry.isFile() && entry.fileName().endsWith(stageSuffix))
+        if (entry.isDir())
+            removeStageFiles(entry.filePath(),
+                             isUsers || (folder == storage::directory() && usersFolders.contains(entry.fileName())));
+        else if (entry.isFile()
+                 && (files::isStageName(entry.fileName()) || (!isUsers && entry.fileName().endsWith(stageSuffix))))
             remove(entry);
     }
 }

@@ -1,12 +1,15 @@
 #include "ryModules/ResourceManager/ResourceDownloader.h"
 
 #include "ryCommonLibrary/interfaces/IUIController.h"
+#include "ryCommonLibrary/tools/files/ArchiveRules.h"
 #include "ryModules/ResourceManager/ResourceFileDownloader.h"
+#include "ryPlatform/Trace.h"
 #include "ryPlatform/classes/Package.h"
 #include "ryPlatform/device/Device.h"
 #include "ryPlatform/events/CallLater.h"
 #include "ryPlatform/events/ErrorEvent.h"
 #include "ryPlatform/events/ProgressEvent.h"
+#include "ryPlatform/files/Storage.h"
 #include "ryPlatform/translation/LanguagePack.h"
 
 #include <ranges>
@@ -60,6 +63,11 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
     // A resource that is listed twice would find its temporary file gone the second time.
     if (_destinations.contains(stem + type))
         return;
+    if (archiveRules::shellsOwn().covers(storage::directory(), storage::path(stem + type))) {
+        if (!_refused.first)
+            _refused = {resource, category};
+        return;
+    }
     _destinations.insert(stem + type);
 
     Entry entry{std::make_unique<ResourceFileDownloader>(_online.serverURL(), stem + version + type, stem + type,
@@ -76,8 +84,9 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
 
     const Entry& added = first ? _files.front() : _files.back();
     file.addEventListener(Event::COMPLETE, this, &ResourceDownloader::onStepComplete);
-    file.addEventListener(ErrorEvent::ERROR, this,
-                          [this, &added](const ErrorEvent& error) { fail(added, error, added.file->failureCause()); });
+    file.addEventListener(ErrorEvent::ERROR, this, [this, &added](const ErrorEvent& error) {
+        fail(added.category, added.resource, error, added.file->failureCause());
+    });
     file.addEventListener(ProgressEvent::PROGRESS, this, [this](const ProgressEvent& event) {
         dispatchEvent(ProgressEvent(_finishedBytes + event.bytesLoaded, _totalBytes));
     });
@@ -85,6 +94,12 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
 
 void ResourceDownloader::start()
 {
+    if (const auto& [resource, category] = _refused; resource) {
+        const QString name = AppStructure::storedName(category, resource);
+        trace(QStringLiteral("The server would have %1 land on %2, which belongs to the shell")
+                  .arg(resource.name(), name));
+        return fail(category, resource, ErrorEvent(name + " belongs to the shell"), DownloadCause::ProtectedPlace);
+    }
     using enum Step::Action;
     const auto plan = [this](Step::Action action, auto&& entries) {
         for (Entry& entry : entries)
@@ -135,13 +150,13 @@ void ResourceDownloader::runStep()
     }
 }
 
-/// An archive's entries land where they say, so only a file of its own can be taken back.
 void ResourceDownloader::finalize(const Entry& entry)
 {
-    if (!entry.resource.flag("extract")) {
-        if (const Status aside = _journal.setAside(entry.name, entry.category, entry.resource); !aside)
-            return fail(entry, ErrorEvent(aside.error()), storageCause(aside.failure().remedy));
-    }
+    const Result<QStringList> names = entry.file->placedNames();
+    if (!names)
+        return fail(entry.category, entry.resource, ErrorEvent(names.error()), DownloadCause::FileDamaged);
+    if (const Status aside = _journal.setAside(*names, entry.category, entry.resource); !aside)
+        return fail(entry.category, entry.resource, ErrorEvent(aside.error()), storageCause(aside.failure().remedy));
     entry.file->finalize();
 }
 
@@ -158,9 +173,9 @@ void ResourceDownloader::onStepComplete()
     callLater(this, [this] { runStep(); });
 }
 
-void ResourceDownloader::fail(const Entry& entry, ErrorEvent error, DownloadCause cause)
+void ResourceDownloader::fail(const XML& category, const XML& resource, ErrorEvent error, DownloadCause cause)
 {
-    _failedResource = entry.resource.name() + " (" + entry.category.name() + ')';
+    _failedResource = resource.name() + " (" + category.name() + ')';
     _failureCause = cause;
     dispatchEvent(error);
 }

@@ -22,9 +22,11 @@ class ResourceFileDownloader;
 /// is put in place only when all of it has arrived. Dispatches `progress` over the whole run, then `complete`, or
 /// `error` at the first failure.
 ///
-/// The files that it replaces are kept until `commit`. Deleting it before then, after a failure or in the middle of the
-/// run, puts them all back and removes what it has staged, so the stored files stay those that the cached structure
-/// names.
+/// A resource whose file would land on one of the shell's own places fails the run before anything is downloaded.
+///
+/// The files that it replaces, also those of archives, are kept until `commit`. Deleting it before then, after a
+/// failure or in the middle of the run, puts them all back and removes what it has staged, so the stored files stay
+/// those that the cached structure names.
 class ResourceDownloader : public virtual EventDispatcher {
 public:
     ResourceDownloader(const std::optional<AppStructure>& cached, AppStructure online, IDataController* dataController,
@@ -62,7 +64,7 @@ private:
     void runStep();
     void finalize(const Entry& entry);
     void onStepComplete();
-    void fail(const Entry& entry, ErrorEvent error, DownloadCause cause);
+    void fail(const XML& category, const XML& resource, ErrorEvent error, DownloadCause cause);
     void switchTo(const AppStructure& structure);
 
     std::optional<AppStructure> _cached;
@@ -72,6 +74,8 @@ private:
     std::deque<Entry> _files; ///< Those that go first stand first.
     int _preloadCount = 0;
     QSet<QString> _destinations;
+    /// The first resource whose file would land on a place of the shell's own: null, or the resource and its category.
+    std::pair<XML, XML> _refused;
     std::deque<Step> _steps; ///< The front one is running.
     qint64 _finishedBytes = 0;
     qint64 _totalBytes = 0;

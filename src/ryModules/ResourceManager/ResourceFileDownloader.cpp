@@ -169,6 +169,18 @@ void ResourceFileDownloader::finalize()
     onInPlace();
 }
 
+Result<QStringList> ResourceFileDownloader::placedNames() const
+{
+    if (_inPlace)
+        return QStringList();
+    if (!_extract)
+        return QStringList{_destination};
+    const Result<ZipArchive> archive = ZipArchive::open(temporaryPath());
+    if (!archive)
+        return archive.failure();
+    return archive->fileDestinations(storage::directory(), archiveRules::inStorage());
+}
+
 void ResourceFileDownloader::unpack()
 {
     if (_unzipper)

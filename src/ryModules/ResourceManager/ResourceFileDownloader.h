@@ -35,6 +35,9 @@ public:
     void download();
     /// Moves or unpacks the temporary file into place.
     void finalize();
+    /// The names below the storage directory of the files that `finalize` writes: the destination, or each file that
+    /// the archive brings. Empty once the file is in place.
+    Result<QStringList> placedNames() const;
 
     /// In bytes; 0 until `init` has completed, and when the server announces no size that a file could have.
     qint64 fileSize() const { return _fileSize.value_or(0); }

@@ -1,6 +1,7 @@
 #include "ryModules/ResourceManager/ResourceManagerController.h"
 
 #include "ryCommonLibrary/events/DamagedFileEvent.h"
+#include "ryCommonLibrary/tools/files/XMLManager.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
 #include "ryModules/ResourceManager/DownloadCause.h"
 #include "ryModules/ResourceManager/FileCleaner.h"
@@ -72,9 +73,12 @@ void ResourceManagerController::build(const XML& /*structure*/)
     // Before the first dialog. Online, the structure from the server may name another default.
     uiController->setDefaultLanguage(_cached ? _cached->defaultLanguage() : QString());
     chooseServer();
-    // After the dialog that the start may show, so that this is read first.
-    if (!cached)
+    // After the dialog that the start may show, so that this is read first. A file that could not be read may be
+    // whole, and is left for a start that can read it.
+    if (!cached && cached.failure().code == XMLManager::malformedCode)
         forgetDamagedCache(cached.error());
+    else if (!cached)
+        trace(QStringLiteral("Cannot read %1: %2").arg(AppStructure::fileName, cached.error()));
 }
 
 void ResourceManagerController::destroy()

@@ -3,6 +3,8 @@
 #include "ryModules/ResourceManager/AppStructure.h"
 #include "ryPlatform/Result.h"
 
+#include <QSet>
+
 namespace ry {
 
 /// Keeps the stored files that an update replaces, so that the update can be taken back whole until the cached
@@ -16,6 +18,11 @@ public:
     static constexpr QLatin1String keptSuffix{".replaced"};
 
     /// Settles an update that a run left behind: what the cached structure names stays, the rest is taken back.
+    ///
+    /// The record is storage's, which anybody may have changed, so an entry is followed only for a path of its own
+    /// resource that no update may write. A record that is broken is settled without: each kept file stays replaced
+    /// when the cached structure names the versions of the last structure from the server, and goes back otherwise.
+    /// A record that cannot be read at all is left for a start that can.
     static void recover(const std::optional<AppStructure>& cached);
 
     UpdateJournal() = default;
@@ -24,9 +31,10 @@ public:
     /// Takes back what has not been committed.
     ~UpdateJournal();
 
-    /// Makes way for a new version of a resource: the file that is there, if any, is kept aside. The name is the one
-    /// below the storage directory, such as "locale/de_DE.qm".
-    Status setAside(const QString& name, const XML& category, const XML& resource);
+    /// Makes way for a new version of a resource: the files that are there, if any, are kept aside. The names are
+    /// those below the storage directory, such as "locale/de_DE.qm": one for a file, and one for each file that an
+    /// archive brings. A name that the update has set aside already keeps what was there before the update.
+    Status setAside(const QStringList& names, const XML& category, const XML& resource);
 
     /// The cached structure names the new versions now, so the kept files go.
     void commit();
@@ -36,10 +44,13 @@ public:
 private:
     /// Whether each file stays as it is now, or gets back what it replaced.
     enum class Outcome { Keep, Restore };
-    static void settle(const XML& record, const std::function<Outcome(const XML& entry)>& outcome);
+    static void settle(const XML& record, const std::function<Outcome(const XML& entry)>& outcome,
+                       const std::function<bool(const XML& entry)>& isFollowed);
+    static void settleKeptFiles(const std::optional<AppStructure>& cached);
     Status save() const;
 
     XML _record{"update"};
+    QSet<QString> _names; ///< Folded, since on some storages two spellings are one file.
 };
 
 } // namespace ry

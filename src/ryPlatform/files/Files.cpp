@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <stop_token>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -163,6 +166,19 @@ Result<QByteArray> read(const QString& path)
     return content;
 }
 
+bool isStageName(const QString& fileName)
+{
+    constexpr qsizetype randomPart = 6;
+    if (!fileName.endsWith(stageSuffix))
+        return false;
+    const QStringView stem = QStringView(fileName).chopped(stageSuffix.size());
+    if (stem.size() <= randomPart || stem[stem.size() - randomPart - 1] != u'.')
+        return false;
+    return std::ranges::all_of(stem.last(randomPart), [](QChar character) {
+        return character.unicode() < 0x80 && character.isLetterOrNumber();
+    });
+}
+
 Status replace(const QString& path, const QByteArray& content, Durability durability)
 {
     return replace(
@@ -174,14 +190,15 @@ Status replace(const QString& path, const QByteArray& content, Durability durabi
         durability);
 }
 
-Status replace(const QString& path, const std::function<Status(QIODevice&)>& write, Durability durability)
+Status replace(const QString& path, const std::function<Status(QIODevice&)>& write, Durability durability,
+               const std::stop_token& stop)
 {
     createFolderOf(path);
     const QByteArray target = native(path);
     // Beside the target, so that the rename stays on one file system. A rename replaces a link itself and never
     // writes its target.
-    QByteArray stage = target + ".XXXXXX";
-    const int descriptor = ::mkostemp(stage.data(), O_CLOEXEC);
+    QByteArray stage = target + ".XXXXXX" + QByteArray(stageSuffix.data(), stageSuffix.size());
+    const int descriptor = ::mkostemps(stage.data(), int(stageSuffix.size()), O_CLOEXEC);
     if (descriptor < 0)
         return cannot("write", path, errno);
     bool isOpen = true;
@@ -205,9 +222,39 @@ Status replace(const QString& path, const std::function<Status(QIODevice&)>& wri
     // Some file systems report a failed write only here.
     if (::close(descriptor) != 0)
         return cannot("write", path, errno);
+
+    // Whoever asks for the stop waits here until a rename that has begun is done, and no rename begins after.
+    std::mutex renaming;
+    const std::stop_callback waitForRename(stop, [&renaming] { const std::scoped_lock done(renaming); });
+    const std::scoped_lock lock(renaming);
+    if (stop.stop_requested())
+        return Failure{QStringLiteral("Cannot write %1: Stopped").arg(path)};
     if (::rename(stage.constData(), target.constData()) != 0)
         return cannot("write", path, errno);
     abandon.dismiss();
+    return {};
+}
+
+Status append(const QString& path, const QByteArray& content)
+{
+    createFolderOf(path);
+    const QByteArray name = native(path);
+    struct stat status {};
+    // What is no regular file goes, as any replacement would make it go; a folder is refused below.
+    if (::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        ::unlink(name.constData());
+    // Neither through a link that has come since, nor waiting on a pipe.
+    const int descriptor =
+        ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, everyoneReads);
+    if (descriptor < 0)
+        return cannot("write", path, errno);
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return Failure{QStringLiteral("Cannot write %1: It is no regular file").arg(path)};
+    DescriptorWriter file(descriptor);
+    file.write(content);
+    if (file.failure() != 0)
+        return cannot("write", path, file.failure());
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <stop_token>
 
 class QIODevice;
 
@@ -31,6 +32,12 @@ enum class Durability {
     System,
 };
 
+/// What `replace` puts after the name of the file that it writes before it renames it: a point, six random characters
+/// and this. A file so named that stays is one whose writer was killed.
+inline constexpr QLatin1String stageSuffix{".stage"};
+/// Whether a file of that name is the stage of a replacement.
+bool isStageName(const QString& fileName);
+
 /// Replaces the file, or creates it and its folders. Whenever the program dies, the file holds either all of the old
 /// content or all of the new; after a failure it holds the old. A symbolic link at the path is replaced by the file,
 /// and what it led to stays untouched.
@@ -38,9 +45,15 @@ enum class Durability {
 /// A failure's remedy, when the system's reason is one that the user can act on, is a translation key such as
 /// "REASON_STORAGE_FULL", "REASON_STORAGE_NOT_WRITABLE" or "REASON_FOLDER_IN_THE_WAY".
 Status replace(const QString& path, const QByteArray& content, Durability durability = Durability::Disk);
-/// The same for content that is streamed. A failure that `write` returns abandons the new content.
+/// The same for content that is streamed. A failure that `write` returns abandons the new content, and so does a stop:
+/// once `request_stop` has returned, the file is no longer replaced, even by a call that was writing at that moment.
 Status replace(const QString& path, const std::function<Status(QIODevice&)>& write,
-               Durability durability = Durability::Disk);
+               Durability durability = Durability::Disk, const std::stop_token& stop = {});
+
+/// Adds the content at the end of a regular file, or creates it and its folders. Whatever else stands at the path, a
+/// link or a named pipe say, is replaced by the file, and what a link led to stays untouched; a folder there fails it.
+/// It never waits for a reader.
+Status append(const QString& path, const QByteArray& content);
 
 /// Renames a file or folder in one step, over a file that is in the way, and creates missing folders. Its failures
 /// have the remedies of `replace`.

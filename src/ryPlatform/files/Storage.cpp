@@ -31,7 +31,11 @@ QString decode(QStringView url, QLatin1String scheme)
 
 QString directory()
 {
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Qelvo");
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Qt passes on a relative XDG_DATA_HOME, which the XDG base directory rules call invalid and have ignored.
+    if (QDir::isRelativePath(data))
+        data = QDir::homePath() + "/.local/share";
+    return QDir::cleanPath(data + "/Qelvo");
 }
 
 QString path(const QString& name)

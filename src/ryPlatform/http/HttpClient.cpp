@@ -140,7 +140,9 @@ Status HttpClient::openSink(const QString& path)
     auto sink = std::make_unique<QFile>(path);
     // Each write goes to the disk at once, so that a full one shows at the write.
     if (!sink->open(QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        const int error = errno;
+        const int reported = errno;
+        // A folder in its place stays, and the system only says that something exists there.
+        const int error = QFileInfo(path).isDir() ? EISDIR : reported;
         return Failure{"cannot create " + path + ": " + sink->errorString(), files::reasonOf(error)};
     }
     _sink = std::move(sink);

@@ -18,14 +18,14 @@ QString placeOf(const QString& path)
     return QFileInfo(existing).canonicalFilePath() + rest;
 }
 
+/// Both are folded.
 bool matches(const QString& name, const QString& relativePath)
 {
-    constexpr Qt::CaseSensitivity anyCase = Qt::CaseInsensitive;
     if (name.endsWith(u'/'))
-        return relativePath.startsWith(name, anyCase) || relativePath.compare(name.chopped(1), anyCase) == 0;
+        return relativePath.startsWith(name) || relativePath == name.chopped(1);
     if (name.startsWith(u'*'))
-        return relativePath.endsWith(name.sliced(1), anyCase);
-    return relativePath.compare(name, anyCase) == 0;
+        return relativePath.endsWith(name.sliced(1));
+    return relativePath == name;
 }
 
 } // namespace
@@ -33,14 +33,23 @@ bool matches(const QString& name, const QString& relativePath)
 ProtectedNames::ProtectedNames(QStringList names)
     : _names(std::move(names))
 {
+    for (const QString& name : _names)
+        _foldedNames << folded(name);
+}
+
+QString ProtectedNames::folded(const QString& name)
+{
+    // Upper case maps "ß" to "SS" where simple folding keeps it; compatibility forms split ligatures and long s.
+    constexpr auto compatible = QString::NormalizationForm_KC;
+    return name.normalized(compatible).toUpper().toLower().normalized(compatible).toCaseFolded();
 }
 
 bool ProtectedNames::covers(const QString& folder, const QString& path) const
 {
     if (_names.isEmpty())
         return false;
-    const QString relativePath = QDir(placeOf(folder)).relativeFilePath(placeOf(path));
-    return std::ranges::any_of(_names, [&](const QString& name) { return matches(name, relativePath); });
+    const QString relativePath = folded(QDir(placeOf(folder)).relativeFilePath(placeOf(path)));
+    return std::ranges::any_of(_foldedNames, [&](const QString& name) { return matches(name, relativePath); });
 }
 
 } // namespace ry

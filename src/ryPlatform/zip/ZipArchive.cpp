@@ -136,8 +136,8 @@ Status ZipArchive::extractTo(const QString& folder, const ProtectedNames& leftAl
     return {};
 }
 
-Status ZipArchive::extract(qint64 index, const QString& folder, const ProtectedNames& leftAlone,
-                           const std::stop_token& stop) const
+std::optional<QString> ZipArchive::destinationOf(qint64 index, const QString& folder,
+                                                 const ProtectedNames& leftAlone) const
 {
     const QString name = entryName(index);
     const Result<QString> path = files::resolveInside(folder, name);
@@ -150,15 +150,39 @@ Status ZipArchive::extract(qint64 index, const QString& folder, const ProtectedN
                   .arg(name, _handle->label));
         return {};
     }
+    return *path;
+}
 
-    if (name.endsWith(u'/')) {
+QStringList ZipArchive::fileDestinations(const QString& folder, const ProtectedNames& leftAlone) const
+{
+    QStringList names;
+    const QDir root(folder);
+    for (qint64 index = 0; index < entryCount(); ++index) {
+        if (entryName(index).endsWith(u'/'))
+            continue;
+        if (const std::optional<QString> path = destinationOf(index, folder, leftAlone))
+            names << root.relativeFilePath(*path);
+    }
+    return names;
+}
+
+Status ZipArchive::extract(qint64 index, const QString& folder, const ProtectedNames& leftAlone,
+                           const std::stop_token& stop) const
+{
+    const std::optional<QString> path = destinationOf(index, folder, leftAlone);
+    if (!path)
+        return {};
+    if (entryName(index).endsWith(u'/')) {
         if (!QDir().mkpath(*path))
             return ofStorage({QStringLiteral("Cannot create the folder %1").arg(*path)});
         return {};
     }
     // The archive's own failures come through `copy`; any other is the storage's.
     Status copied;
-    const Status written = files::replace(*path, [&](QIODevice& file) { return copied = copy(index, file, stop); });
+    const Status written = files::replace(
+        *path, [&](QIODevice& file) { return copied = copy(index, file, stop); }, files::Durability::Disk, stop);
+    if (stop.stop_requested())
+        return unreadable(index, QStringLiteral("Stopped"));
     return written || !copied ? written : ofStorage(written.failure());
 }
 

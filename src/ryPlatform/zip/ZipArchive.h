@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 class QIODevice;
@@ -37,15 +38,20 @@ public:
     /// Streams every entry into the folder, replacing each file in one step, once the archive has passed
     /// `checkUnpackedSize`. An entry that would land outside the folder or on one of the protected names is skipped
     /// with a trace, and a link becomes a plain file. What was written before a failure or a stop stays. A failure to
-    /// write carries the code `files::storageFailureCode`.
+    /// write carries the code `files::storageFailureCode`. No file is written any more once
+    /// `request_stop` has returned.
     Status extractTo(const QString& folder, const ProtectedNames& leftAlone = {},
                      const std::stop_token& stop = {}) const;
+    /// The names below the folder of the files that `extractTo` would write there, in the archive's order.
+    QStringList fileDestinations(const QString& folder, const ProtectedNames& leftAlone = {}) const;
 
 private:
     struct Handle;
 
     explicit ZipArchive(std::shared_ptr<Handle> handle);
 
+    /// Where the entry goes, or nothing when it is skipped.
+    std::optional<QString> destinationOf(qint64 index, const QString& folder, const ProtectedNames& leftAlone) const;
     Status extract(qint64 index, const QString& folder, const ProtectedNames& leftAlone,
                    const std::stop_token& stop) const;
     Status copy(qint64 index, QIODevice& target, const std::stop_token& stop) const;

@@ -1,27 +1,42 @@
 #include "ryCommonLibrary/tools/files/ArchiveRules.h"
 
-namespace ry::archiveRules {
+#include "ryPlatform/files/Files.h"
 
-ProtectedNames inStorage()
+namespace ry::archiveRules {
+namespace {
+
+QStringList shellsOwnNames()
 {
-    // An archive does bring data for the modules, so it may go anywhere else, even into a folder of another category.
-    return ProtectedNames({
+    return {
         "localProcesses/",
         "camera/",
-        "modules/",
-        "skins/",
-        "locale/",
-        "workers/",
         "appStructure.xml",
         "appStructure_online.xml",
         "settings.xml",
         "chosenLanguage.xml",
         "log.txt",
         "*.tmp",
+        "*" + files::stageSuffix,
         // What an update keeps until it is done, and its record of them.
         "updateJournal.xml",
         "*.replaced",
-    });
+    };
+}
+
+} // namespace
+
+ProtectedNames shellsOwn()
+{
+    return ProtectedNames(shellsOwnNames());
+}
+
+ProtectedNames inStorage()
+{
+    // An archive does bring data for the modules, so it may go anywhere else, even into a folder of another category.
+    return ProtectedNames(shellsOwnNames() << "modules/"
+                                           << "skins/"
+                                           << "locale/"
+                                           << "workers/");
 }
 
 } // namespace ry::archiveRules

@@ -15,7 +15,7 @@ Result<XML> XMLManager::getXML(const QString& path)
     // As bytes, so that the parser reads them in the encoding that the document declares.
     Result<XML> root = XML::parse(**bytes);
     if (!root)
-        return Failure{path + ": " + root.error()};
+        return Failure{.text = path + ": " + root.error(), .code = malformedCode};
     return root;
 }
 

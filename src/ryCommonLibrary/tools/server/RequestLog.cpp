@@ -3,10 +3,8 @@
 #include "ryCommonLibrary/tools/RyDateParser.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/clock/Clock.h"
+#include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace ry {
 namespace {
@@ -40,10 +38,8 @@ void RequestLog::append(const QStringList& errorTexts, const QString& url, const
     lines << timestamp() << url << urlTemplate << QString();
     QString entry = lines.join(u"\r\n") + "\r\n";
 
-    QDir().mkpath(storage::directory());
-    QFile file(path());
-    if (!file.open(QIODevice::Append) || file.write(entry.toUtf8()) < 0 || !file.flush())
-        trace("Cannot append to the request log: " + file.errorString());
+    if (const Status appended = files::append(path(), entry.toUtf8()); !appended)
+        trace("Cannot append to the request log: " + appended.error());
 
     if (!errorTexts.isEmpty())
         trace(u'\n' + entry.remove(u'\r'));

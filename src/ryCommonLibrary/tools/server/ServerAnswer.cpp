@@ -49,7 +49,7 @@ bool ServerAnswer::beginsAsJson(const QByteArray& start)
 ErrorEvent ServerAnswer::oversizedJson()
 {
     return ErrorEvent(
-        QStringLiteral("The server's answer is larger than the %1 bytes of JSON that are read.").arg(maxJsonSize),
+        QStringLiteral("The server's answer is larger than the %1 bytes of JSON that are read.").arg(maxAnswerSize),
         unspecifiedFailureCode);
 }
 
@@ -58,7 +58,7 @@ ServerAnswer::ServerAnswer(QByteArray bytes)
 {
     if (!beginsAsJson(_bytes))
         return;
-    if (_bytes.size() > maxJsonSize) {
+    if (_bytes.size() > maxAnswerSize) {
         _form = Form::OversizedJson;
         return;
     }

@@ -14,8 +14,9 @@ class ServerAnswer {
 public:
     /// The code of a failure that the server gives no code for.
     static constexpr int unspecifiedFailureCode = 998;
-    /// The most bytes of JSON that are read. Reading takes about twelve times as much memory again.
-    static constexpr qsizetype maxJsonSize = qsizetype(8) << 20;
+    /// The most bytes of an answer that is read into memory rather than into a file, JSON or not. Reading JSON takes
+    /// about twelve times as much memory again.
+    static constexpr qsizetype maxAnswerSize = qsizetype(8) << 20;
 
     /// No answer.
     ServerAnswer() = default;
@@ -23,7 +24,7 @@ public:
 
     /// Whether an answer that begins with these bytes is read as JSON, if it is not too large.
     static bool beginsAsJson(const QByteArray& start);
-    /// The error of an answer that is JSON and larger than `maxJsonSize`.
+    /// The error of an answer that is JSON and larger than `maxAnswerSize`.
     static ErrorEvent oversizedJson();
     /// How many of its first bytes tell whether an answer is JSON: enough for a byte-order mark and a character. A
     /// photo is never decoded as text.
@@ -33,7 +34,7 @@ public:
 
     bool isJson() const { return _form == Form::Json; }
     /// Whether the text begins with "{" and yet is not read as JSON: it does not parse, or it is larger than
-    /// `maxJsonSize`.
+    /// `maxAnswerSize`.
     bool isUnreadJson() const { return _form == Form::BrokenJson || _form == Form::OversizedJson; }
     /// Empty unless the answer is JSON.
     const QJsonObject& json() const { return _json; }

@@ -103,7 +103,7 @@ HttpRequest ServerRequest::httpRequest() const
 {
     HttpRequest request{.url = HtmlEncoder::encodeURL(currentURL()),
                         .idleTimeout = std::chrono::seconds(_timeout),
-                        .maxSize = _maxAnswerSize};
+                        .maxSize = answerBound()};
     if (_postData)
         _postData->bind(request);
     if (!_upload)
@@ -114,13 +114,7 @@ HttpRequest ServerRequest::httpRequest() const
 void ServerRequest::load(HttpRequest request)
 {
     _loader = std::make_unique<RyURLLoader>();
-    _loader->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) {
-        if (isOversizedJson(event.bytesLoaded)) {
-            _loader.reset();
-            return finish(ServerAnswer::oversizedJson());
-        }
-        dispatchEvent(event);
-    });
+    _loader->addEventListener(ProgressEvent::PROGRESS, this, [this](ProgressEvent event) { dispatchEvent(event); });
     _loader->addEventListener(Event::COMPLETE, this, &ServerRequest::onLoaded);
     _loader->addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
         // A listener to the error may start the next load.
@@ -142,11 +136,13 @@ void ServerRequest::upload(HttpRequest request, const Upload& attachment)
     upload->start(std::move(request), _postData, attachment.fieldName, attachment.file);
 }
 
-/// Such an answer is not read, so the rest of it need not come.
-bool ServerRequest::isOversizedJson(qint64 bytesLoaded) const
+/// An answer that goes into memory is read there, so the rest of a larger one need not come.
+qint64 ServerRequest::answerBound() const
 {
-    return bytesLoaded > ServerAnswer::maxJsonSize && !_expectsFile && _downloadTo.isEmpty()
-        && ServerAnswer::beginsAsJson(_loader->peek(ServerAnswer::glance));
+    if (_expectsFile || !_downloadTo.isEmpty())
+        return _maxAnswerSize;
+    return _maxAnswerSize < 0 ? ServerAnswer::maxAnswerSize
+                              : std::min(_maxAnswerSize, qint64(ServerAnswer::maxAnswerSize));
 }
 
 void ServerRequest::onLoaded()

@@ -73,6 +73,7 @@ public:
     /// Such an answer is a file and never read as JSON. After a failure the file is gone.
     void setDownloadTo(const QString& path) { _downloadTo = path; }
     /// Unless negative, the most bytes that an answer may have; a load fails as soon as it announces or brings more.
+    /// An answer that is no file is held to `ServerAnswer::maxAnswerSize` in any case, whatever its first bytes.
     void setMaxAnswerSize(qint64 bytes) { _maxAnswerSize = bytes; }
     /// Whether the last answer that was loaded had the length that its header announced. Any other may have been cut
     /// anywhere, unnoticed.
@@ -87,7 +88,7 @@ private:
     HttpRequest httpRequest() const;
     void load(HttpRequest request);
     void upload(HttpRequest request, const Upload& attachment);
-    bool isOversizedJson(qint64 bytesLoaded) const;
+    qint64 answerBound() const;
     void onLoaded();
     void onUploaded(const FileUpload& upload, std::optional<ErrorEvent> error);
     void resetSession();
