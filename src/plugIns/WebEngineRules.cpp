@@ -4,10 +4,15 @@
 
 #include <QDate>
 #include <QHostAddress>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWebEngineProfile>
 #include <QThread>
 #include <QWebEngineCertificateError>
 #include <QWebEngineNavigationRequest>
+#include <QWebEngineUrlRequestInterceptor>
 
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
@@ -112,6 +117,30 @@ Verdict judge(const QList<QSslCertificate>& chain, const QList<QSslCertificate>&
     return {.cause = causeOf(*context, host)};
 }
 
+/// The app's own resources are no part of any page, and the view shows no page of the app's own.
+class ResourcesKeptOut : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (request.requestUrl().scheme() == u"qrc")
+            request.block(true);
+    }
+};
+
+/// A page that asks for the position, the camera, the microphone or to notify is told no at once, so that it can go
+/// on. The enumeration of what it asks for is private, so a script of the view's engine passes it back.
+void denyPermissions(QQuickItem& view)
+{
+    QQmlEngine* engine = qmlEngine(&view) ? qmlEngine(&view) : qmlEngine(view.parentItem());
+    if (!engine)
+        return;
+    QJSEngine::setObjectOwnership(&view, QJSEngine::CppOwnership);
+    engine
+        ->evaluate("view => view.featurePermissionRequested.connect("
+                   "(origin, feature) => view.grantFeaturePermission(origin, feature, false))")
+        .call({engine->newQObject(&view)});
+}
+
 /// The view's class is private, so its signals are connected by name.
 class Rules : public QObject {
     Q_OBJECT
@@ -124,15 +153,19 @@ public:
                 SLOT(check(QWebEngineCertificateError)));
         connect(&view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)), this,
                 SLOT(check(QWebEngineNavigationRequest*)));
-        // Qt WebView gives each view a profile of its own.
-        if (QObject* profile = view.property("profile").value<QObject*>())
-            connect(profile, SIGNAL(downloadRequested(QQuickWebEngineDownloadRequest*)), this, SLOT(refuseDownload()));
         if (auto* settings = view.property("settings").value<QObject*>())
             settings->setProperty("localContentCanAccessFileUrls", false);
+        // Qt WebView gives each view a profile of its own.
+        _profile = qobject_cast<QQuickWebEngineProfile*>(view.property("profile").value<QObject*>());
+        if (_profile)
+            _profile->setUrlRequestInterceptor(&_resourcesKeptOut);
+        denyPermissions(view);
     }
 
     ~Rules() override
     {
+        if (_profile)
+            _profile->setUrlRequestInterceptor(nullptr);
         if (_reader)
             _reader->wait();
     }
@@ -155,7 +188,8 @@ private Q_SLOTS:
     {
         if (!request->isMainFrame())
             return;
-        const QString scheme = request->url().scheme();
+        _address = request->url();
+        const QString scheme = _address.scheme();
         const bool redirected = request->navigationType() == QWebEngineNavigationRequest::RedirectNavigation;
         if (redirected && _scheme == u"https" && scheme == u"http") {
             request->reject();
@@ -164,9 +198,6 @@ private Q_SLOTS:
         }
         _scheme = scheme;
     }
-
-    /// Unless it is accepted here, the engine drops the download as soon as this returns.
-    void refuseDownload() { _rules.refuse(QStringLiteral("The address is not a page.")); }
 
 private:
     /// Reading the system's roots takes some frames.
@@ -189,19 +220,23 @@ private:
                 error.acceptCertificate();
                 continue;
             }
-            if (!verdict.cause.isEmpty())
+            // A part of the page that fails leaves the page to load.
+            if (!verdict.cause.isEmpty() && error.url() == _address)
                 _rules.refuse(verdict.cause);
             error.rejectCertificate();
         }
     }
 
     WebEngineRules _rules;
+    ResourcesKeptOut _resourcesKeptOut;
+    QPointer<QQuickWebEngineProfile> _profile;
     QList<QWebEngineCertificateError> _waiting;
     std::optional<QList<QSslCertificate>> _roots;
     /// The reader's, while there is one.
     QList<QSslCertificate> _read;
     std::unique_ptr<QThread> _reader;
-    /// That of the address that the page's present load was last sent to.
+    /// The address that the page's present load was last sent to, and its scheme.
+    QUrl _address;
     QString _scheme;
 };
 

@@ -148,6 +148,10 @@ TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
     EXPECT_EQ(outcome(), "complete");
     EXPECT_EQ(server.requests().size(), 0);
 
+    view->setContent(QString(3'000'000, 'x'));
+    EXPECT_EQ(outcome(), "error");
+    EXPECT_EQ(failure, "The text is too large to be shown: it takes more than 2 MB once encoded.");
+
     server.stop();
     view->addEventListener(ErrorEvent::ERROR, view, [this] { delete view; });
     view->load();
@@ -213,24 +217,111 @@ TEST_F(WebPage, ALoadThatWouldShowNoWebPageEndsInAnErrorThatSaysWhy)
     LoopbackServer secure(LoopbackServer::Tls::Trusted);
     secure.serve("/away", {.status = 302, .location = server.url("/first")});
     server.serve("/report", QByteArray(4096, '\0'));
+    server.serve("/nothing", {.status = 204});
+    server.serve("/reset", {.status = 205});
+    const QString redirects = "The server redirects to an unencrypted connection.";
+    const QString notAPage = "The address is not a page.";
     const QString notWeb = "Only http and https addresses are loaded.";
+    const QString notValid = "The URL is not valid.";
     view->setContent("<title>own</title>");
     ASSERT_EQ(outcome(), "complete");
 
     for (const auto& [address, reason] : {
-             std::pair{secure.url("/away"), QString("The server redirects to an unencrypted connection.")},
-             std::pair{server.url("/report"), QString("The address is not a page.")},
+             std::pair{QString(), QString("No URL is given.")},
+             std::pair{secure.url("/away"), redirects},
+             std::pair{server.url("/report"), notAPage},
+             std::pair{server.url("/nothing"), notAPage},
+             std::pair{server.url("/reset"), notAPage},
              std::pair{QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString(), notWeb},
              std::pair{QString("javascript:document.title = 'script'"), notWeb},
+             std::pair{QString("http://"), notValid},
+             std::pair{server.url("/first").replace("127.0.0.1", QString("127.0.0.1") + QChar(0) + ".example"),
+                       notValid},
+             std::pair{server.url("/fir\tst"), notValid},
          }) {
         view->load(address);
         EXPECT_EQ(outcome(), "error") << qPrintable(address);
         view->setSource(address);
         EXPECT_EQ(outcome(), "error") << qPrintable(address);
-        EXPECT_EQ(failure, reason);
+        EXPECT_EQ(failure, reason) << qPrintable(address);
         EXPECT_EQ(view->title(), "own");
     }
+
+    // A page that refreshes itself into an unencrypted address stays.
+    QStringList locations;
+    for (const auto type : {LocationChangeEvent::LOCATION_CHANGING, LocationChangeEvent::LOCATION_CHANGE})
+        view->addEventListener(type, view, [&](const LocationChangeEvent& event) { locations.append(event.location); });
+    const QString refresh =
+        "<title>refreshes</title><meta http-equiv=refresh content='0; url=" + server.url("/first") + "'>";
+    secure.serve("/refresh", {.body = refresh.toUtf8(), .contentType = "text/html"});
+    view->load(secure.url("/refresh"));
+    EXPECT_TRUE(waitUntil([this] { return ends.names().size() == 2; }));
+    EXPECT_EQ(ends.take().join(' '), "complete error");
+    EXPECT_EQ(failure, redirects);
+    EXPECT_EQ(view->title(), "refreshes");
+    EXPECT_THAT(locations, testing::Each(testing::Eq(secure.url("/refresh"))));
     EXPECT_THAT(server.takeTargets(), testing::Not(testing::Contains("/first")));
+}
+
+TEST_F(WebPage, AMoveWithinThePageCompletesAndNoLocationShowsThePassword)
+{
+    QStringList locations;
+    for (const auto type : {LocationChangeEvent::LOCATION_CHANGING, LocationChangeEvent::LOCATION_CHANGE})
+        view->addEventListener(type, view, [&](const LocationChangeEvent& event) { locations.append(event.location); });
+    const QString address = server.url("/first").replace("http://", "http://inspector:secret@");
+    view->load(address);
+    ASSERT_EQ(outcome(), "complete");
+    view->load(address + "#part");
+    EXPECT_EQ(outcome(), "complete");
+    EXPECT_THAT(locations, testing::Contains(server.url("/first#part").replace("http://", "http://inspector@")));
+    EXPECT_FALSE(locations.join(' ').contains("secret")) << qPrintable(locations.join(' '));
+}
+
+/// Camera and microphone are there to be refused.
+const bool fakeMedia = qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--use-fake-device-for-media-stream");
+
+TEST_F(WebPage, APageIsDeniedEachPermissionAtOnce)
+{
+    ASSERT_TRUE(fakeMedia);
+    server.serve("/asks", {.body = R"(<title>asking</title><script>
+        const answers = {};
+        const note = (what, answer) => {
+            answers[what] = answer;
+            document.title = Object.entries(answers).sort().map(each => each.join('=')).join(' ');
+        };
+        navigator.geolocation.getCurrentPosition(() => note('place', 'granted'), error => note('place', error.code));
+        for (const what of ['audio', 'video'])
+            navigator.mediaDevices.getUserMedia({[what]: true}).then(() => note(what, 'granted'), error => note(what, error.name));
+        Notification.requestPermission().then(answer => note('notice', answer));
+        </script>)",
+                           .contentType = "text/html"});
+    view->load(server.url("/asks"));
+    EXPECT_TRUE(comesToBeTitled("audio=NotAllowedError notice=denied place=1 video=NotAllowedError"));
+}
+
+TEST_F(WebPage, APageReachesNoneOfTheAppsOwnResources)
+{
+    constexpr char page[] = R"(<title>waiting</title><script>
+        const image = new Image();
+        image.onload = () => {
+            const canvas = document.createElement('canvas');
+            canvas.getContext('2d').drawImage(image, 0, 0);
+            try {
+                canvas.getContext('2d').getImageData(0, 0, 1, 1);
+                document.title = 'read';
+            } catch (error) {
+                document.title = error.name;
+            }
+        };
+        image.onerror = () => document.title = 'no picture';
+        image.src = 'qrc:/ryDynamicSkins/Default/images/background.png';
+        </script>)";
+    server.serve("/reaches", {.body = page, .contentType = "text/html"});
+    view->load(server.url("/reaches"));
+    EXPECT_TRUE(comesToBeTitled("no picture"));
+    view->setContent(page);
+    EXPECT_TRUE(comesToBeTitled("waiting"));
+    EXPECT_TRUE(comesToBeTitled("no picture"));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void RyWebView::load(const QString& url)
 {
     const QString former = url.isEmpty() ? _source : std::exchange(_source, url);
     _sourceChanged = false;
-    if (_webView && !_source.isEmpty())
+    if (_webView)
         _webView->loadURL(_source);
     if (former != _source)
         dispatchPropertyChange("source", former, url);

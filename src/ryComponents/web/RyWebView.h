@@ -37,7 +37,8 @@ public:
     const QString& content() const { return _content; }
     void setContent(const QString& text);
 
-    /// Makes the URL the `source` and loads it at once. Without one it loads the present `source`.
+    /// Makes the URL the `source` and loads it at once. Without one it loads the present `source`; without either it
+    /// ends in an `error`.
     void load(const QString& url = {});
     /// Loads the text at once. It also becomes the `content`, which the next validation loads as `mimeType`.
     void loadString(const QString& text, const QString& type = QStringLiteral("text/html"));

@@ -38,6 +38,23 @@ void report(WebView& view, Step step, const QString& text)
     callLater(&view, [&view, step, text] { dispatchStep(view, step, text); });
 }
 
+/// The engine would pass over an address that is not valid in silence, and QUrl would end one at a NUL.
+QString refusalOf(const QString& url, const QUrl& address)
+{
+    if (url.isEmpty())
+        return QStringLiteral("No URL is given.");
+    const bool hasControl =
+        std::ranges::any_of(url, [](QChar each) { return each.category() == QChar::Other_Control; });
+    if (hasControl || !address.isValid() || address.isRelative())
+        return QStringLiteral("The URL is not valid.");
+    // A file would be read with the rights of a local page, and a script would run in the page that is shown.
+    if (const QString scheme = address.scheme(); scheme != u"http" && scheme != u"https")
+        return QStringLiteral("Only http and https addresses are loaded.");
+    if (address.host().isEmpty())
+        return QStringLiteral("The URL is not valid.");
+    return {};
+}
+
 } // namespace
 
 WebView::WebView()
@@ -67,13 +84,9 @@ WebViewItem* WebView::start()
 
 void WebView::loadURL(const QString& url)
 {
-    // The engine would pass over such a URL in silence.
     const QUrl address(url);
-    if (!address.isValid() || address.isRelative())
-        report(*this, Step::Failed, QStringLiteral("The URL is not valid."));
-    // A file would be read with the rights of a local page, and a script would run in the page that is shown.
-    else if (const QString scheme = address.scheme(); scheme != u"http" && scheme != u"https")
-        report(*this, Step::Failed, QStringLiteral("Only http and https addresses are loaded."));
+    if (const QString refusal = refusalOf(url, address); !refusal.isEmpty())
+        report(*this, Step::Failed, refusal);
     else if (start())
         _item->loadURL(address);
 }

@@ -13,8 +13,9 @@ class WebViewItem;
 /// The platform's browser surface. Its engine starts with the first load.
 ///
 /// A load dispatches `LOCATION_CHANGING`, `LOCATION_CHANGE` and then `complete` or `error`, all from the event loop.
-/// One that is stopped or overtaken has no end. The page trusts the roots that every connection trusts, follows no
-/// redirection from https to http, and saves no download; the last two end the load in an `error` that says so.
+/// One that is stopped or overtaken has no end. Location events name the address without its password. The page
+/// trusts the roots that every connection trusts, by the engine's own rules, follows no redirection from https to
+/// http, and shows nothing that is not a page; each ends the load in an `error` that says why.
 class WebView : public DisplayObject, public NativeInput {
 public:
     enum class End { First, Last };
@@ -22,8 +23,8 @@ public:
     WebView();
     ~WebView() override;
 
-    /// Takes http and https only; any other address ends in an `error`. A text goes through `loadString`, and loads
-    /// with an origin of its own that reaches no file.
+    /// Takes http and https addresses with a host and no control character; any other ends in an `error`. A text goes
+    /// through `loadString`, and loads with an origin of its own that reaches no file.
     void loadURL(const QString& url);
     void loadString(const QString& text, const QString& mimeType);
     void reload();

@@ -16,12 +16,13 @@ namespace ry {
 /// - A certificate that the engine does not know is taken when its chain ends in one of `roots`, names the host and
 ///   meets the rules that the engine holds its own roots to. A refusal for the certificate's dates, name, key or
 ///   signature ends the load through `refuse`, which names that cause.
-/// - A redirection from https to http is not followed.
+/// - A redirection from https to http, by the server or by the page's own refresh, is not followed.
 /// - An address that turns into a download is not saved.
 /// - A page from a local file reads no other file.
+/// - No page reaches the app's own resources, and each permission that a page asks for is denied at once.
 ///
-/// The redirection and the download also end the load through `refuse`, with the reason. The engine then stops the
-/// load itself.
+/// The redirection also ends the load through `refuse`, with the reason; the engine then stops the load itself, as it
+/// stops one that turns into a download.
 struct WebEngineRules {
     /// Asked for on a thread of its own when the engine meets the first certificate that it does not know.
     std::function<QList<QSslCertificate>()> roots;

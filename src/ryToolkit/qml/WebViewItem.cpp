@@ -42,6 +42,13 @@ constexpr char source[] = R"(
     })";
 constexpr int stopped = 4;
 
+/// Location events name the address without its password.
+QString withoutPassword(const QString& url)
+{
+    const QUrl address(url);
+    return address.password().isEmpty() ? url : address.adjusted(QUrl::RemovePassword).toString();
+}
+
 /// The engine's sandbox does not work for root, and the engine then ends the whole program.
 bool engineWouldExit()
 {
@@ -104,17 +111,23 @@ void WebViewItem::takeStep(int step, const QString& text)
 {
     switch (step) {
     case int(Step::Started):
+        // A rule has refused the address that the page itself was going to, so it is not reached.
+        if (_load == Load::Ended && !_refusal.isEmpty()) {
+            _load = Load::Going;
+            break;
+        }
         _load = Load::Going;
         _refusal.clear();
-        _reporter(Step::Started, text);
+        _reporter(Step::Started, withoutPassword(text));
         break;
     case int(Step::Moved):
         // The address that a rule has refused is not shown.
         if (_refusal.isEmpty())
-            _reporter(Step::Moved, text);
+            _reporter(Step::Moved, withoutPassword(text));
         break;
     case int(Step::Succeeded):
         _load = Load::Ended;
+        _refusal.clear();
         _reporter(Step::Succeeded, text);
         break;
     case int(Step::Failed):
@@ -122,33 +135,62 @@ void WebViewItem::takeStep(int step, const QString& text)
         _reporter(Step::Failed, _refusal.isEmpty() ? text : std::exchange(_refusal, {}));
         break;
     case stopped:
-        _load = _refusal.isEmpty() ? Load::Stopped : Load::Ended;
-        if (_load == Load::Ended)
-            _reporter(Step::Failed, std::exchange(_refusal, {}));
+        // The engine itself stops a load whose answer is no page: a download, or a status of 204 or 205.
+        if (std::exchange(_load, Load::Ended) == Load::Going || !_refusal.isEmpty())
+            _reporter(Step::Failed,
+                      _refusal.isEmpty() ? QStringLiteral("The address is not a page.") : std::exchange(_refusal, {}));
         break;
     }
 }
 
 void WebViewItem::refuse(const QString& reason)
 {
-    if (_load == Load::Going) {
-        _refusal = reason;
-    } else if (_load == Load::Stopped) {
-        // The engine stops a load that turns into a download before it offers the download.
-        _load = Load::Ended;
-        _reporter(Step::Failed, reason);
-    }
-    // A download from a page that is shown ends no load.
+    _refusal = reason;
 }
 
 WebViewItem::~WebViewItem() = default;
 
+void WebViewItem::loadURL(const QUrl& url)
+{
+    // A refusal that no load followed is forgotten.
+    if (_load == Load::Ended)
+        _refusal.clear();
+    // The engine moves to another part of the page that it shows without a load of its own.
+    const QUrl shown = get("url").toUrl();
+    const bool withinPage = _load == Load::Ended && url.hasFragment() && url.fragment() != shown.fragment()
+                         && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment);
+    if (withinPage)
+        _reporter(Step::Started, withoutPassword(url.toString()));
+    set("url", url);
+    if (withinPage)
+        _reporter(Step::Succeeded, url.toString());
+}
+
 void WebViewItem::loadText(const QString& text, const QString& mimeType)
 {
-    if (mimeType == u"text/html")
+    if (_load == Load::Ended)
+        _refusal.clear();
+    // The engine takes a text in an address of its own, which it would refuse in silence beyond its limit.
+    constexpr qsizetype longestAddress = 2 * 1024 * 1024;
+    const QByteArray bytes = text.toUtf8();
+    const bool isHtml = mimeType == u"text/html";
+    const qsizetype length =
+        isHtml ? QLatin1String("data:text/html;charset=UTF-8,").size() + bytes.toPercentEncoding().size()
+               : QLatin1String("data:;charset=utf-8;base64,").size() + mimeType.size() + (bytes.size() + 2) / 3 * 4;
+    if (length > longestAddress)
+        _reporter(Step::Failed,
+                  QStringLiteral("The text is too large to be shown: it takes more than 2 MB once encoded."));
+    else if (isHtml)
         QMetaObject::invokeMethod(&item(), "loadHtml", Q_ARG(QString, text));
     else
-        loadURL(QUrl("data:" + mimeType + ";charset=utf-8;base64," + text.toUtf8().toBase64()));
+        set("url", QUrl("data:" + mimeType + ";charset=utf-8;base64," + bytes.toBase64()));
+}
+
+void WebViewItem::stop()
+{
+    if (_load == Load::Going)
+        _load = Load::Stopping;
+    call("stop");
 }
 
 void WebViewItem::runScript(const QString& script)

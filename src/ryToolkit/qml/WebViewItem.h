@@ -20,11 +20,12 @@ public:
     static Result<std::unique_ptr<WebViewItem>> create(Reporter reporter);
     ~WebViewItem();
 
-    void loadURL(const QUrl& url) { set("url", url); }
+    void loadURL(const QUrl& url);
+    /// A text whose address in the engine would be longer than the engine takes fails at once.
     void loadText(const QString& text, const QString& mimeType);
     void runScript(const QString& script);
     void reload() { call("reload"); }
-    void stop() { call("stop"); }
+    void stop();
     void goBack() { call("goBack"); }
     void goForward() { call("goForward"); }
 
@@ -42,8 +43,8 @@ public:
     bool sendKey(QKeyEvent& event);
 
 private:
-    /// `Stopped` is a load that has ended without a word: a later load, `stop` or a rule has stopped it.
-    enum class Load { Ended, Going, Stopped };
+    /// `Stopping` is a load that `stop` ends, and so ends without a word.
+    enum class Load { Ended, Going, Stopping };
 
     explicit WebViewItem(Reporter reporter);
     void takeStep(int step, const QString& text);
@@ -53,7 +54,8 @@ private:
     Reporter _reporter;
     std::unique_ptr<QObject> _reports;
     Load _load = Load::Ended;
-    /// Why a rule has stopped the present load, while the engine has not yet said that it has.
+    /// Why a rule has stopped the present load, or the one that the page was about to start, while the engine has not
+    /// yet said that it has.
     QString _refusal;
     /// They call `refuse`, and so end first.
     std::unique_ptr<QObject> _rules;
