@@ -1,7 +1,9 @@
-# Fails when a package's library does not export the function that the shell calls to load it. Without the header
-# that declares it extern "C", the function gets a C++ name, and the package would build, sign and then never load.
+# Fails when a package's library could not be loaded by the shell: when it does not export the function that the shell
+# calls to load it, or does not name the headers that it was built against. Both come from the package header: without
+# it the function gets a C++ name, or is declared by hand and the headers go unnamed, and the package would build, sign
+# and then never load.
 #
-# cmake -DNM=<nm> -DLIBRARY=<library.so> -DPACKAGE=<name> -P QelvoCheckEntry.cmake
+# cmake -DNM=<nm> -DREADELF=<readelf> -DLIBRARY=<library.so> -DPACKAGE=<name> -P QelvoCheckEntry.cmake
 if(NOT NM)
     message(WARNING "${PACKAGE}: without a tool to list symbols (nm), the build cannot check for qelvoRegisterClasses.")
     return()
@@ -10,13 +12,28 @@ execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbo
 if(failed)
     message(FATAL_ERROR "${PACKAGE}: cannot list the symbols of ${LIBRARY}.")
 endif()
-if(symbols MATCHES "[ \t]T qelvoRegisterClasses\n")
-    return()
+
+set(header "#include \"ryPlatform/classes/PackageEntry.h\"")
+if(NOT symbols MATCHES "[ \t]T qelvoRegisterClasses\n")
+    if(symbols MATCHES "_Z[A-Za-z0-9_]*qelvoRegisterClasses")
+        message(FATAL_ERROR "${PACKAGE}: qelvoRegisterClasses has a C++ name, so the shell cannot find it. "
+            "Put ${header} in the source that defines it.")
+    endif()
+    message(FATAL_ERROR "${PACKAGE}: the library defines no qelvoRegisterClasses, which the shell calls to load it. "
+        "Define it in one of its sources, after ${header}, and add the package's classes to the registry there: "
+        "void qelvoRegisterClasses(ry::ClassRegistry& registry) { ... }")
 endif()
 
-set(remedy "Include \"ryPlatform/classes/PackageEntry.h\" in the source that defines qelvoRegisterClasses.")
-if(symbols MATCHES "_Z[0-9]+qelvoRegisterClasses")
-    message(FATAL_ERROR "${PACKAGE}: qelvoRegisterClasses has a C++ name, so the shell cannot find it. ${remedy}")
+if(NOT READELF)
+    message(WARNING "${PACKAGE}: without readelf, the build cannot check that the package names its headers.")
+    return()
 endif()
-message(FATAL_ERROR "${PACKAGE}: the library defines no qelvoRegisterClasses, which the shell calls to load it. "
-    "${remedy}")
+execute_process(COMMAND ${READELF} -S --wide ${LIBRARY} OUTPUT_VARIABLE sections RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "${PACKAGE}: cannot list the sections of ${LIBRARY}.")
+endif()
+if(NOT sections MATCHES "\\.qelvo\\.headers")
+    message(FATAL_ERROR "${PACKAGE}: the library does not name the headers that it was built against, so the shell "
+        "refuses it. Put ${header} in the source that defines qelvoRegisterClasses, in place of a declaration of "
+        "your own.")
+endif()

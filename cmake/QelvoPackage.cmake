@@ -23,8 +23,9 @@ endfunction()
 # qelvo_add_package(<name> SOURCES <file>... [OUTPUT <file>] [KEY <file>])
 #
 # Adds the target <name>, which builds the sources into a library, signs it and packs both. One of the sources defines
-# the function of "ryPlatform/classes/PackageEntry.h", and the build fails when the library does not export it under its
-# C name. Resources and further libraries go on the target <name>_library.
+# the function of "ryPlatform/classes/PackageEntry.h" and includes that header, and the build fails when the library
+# does not export the function under its C name or does not name the headers that it was built against. Resources and
+# further libraries go on the target <name>_library.
 #
 #   OUTPUT  the package; <name>.qpkg in the current build folder by default. The property QELVO_PACKAGE_FILE of the
 #           target holds its full path.
@@ -58,7 +59,7 @@ function(qelvo_add_package name)
 
     get_property(check_entry GLOBAL PROPERTY QELVO_CHECK_ENTRY)
     add_custom_command(OUTPUT ${arg_OUTPUT}
-        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=library.so -DPACKAGE=${name} -P ${check_entry}
+        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DREADELF=${CMAKE_READELF} -DLIBRARY=library.so -DPACKAGE=${name} -P ${check_entry}
         COMMAND ${QELVO_OPENSSL} pkeyutl -sign -rawin -inkey ${arg_KEY} -in library.so -out library.sig
         COMMAND ${CMAKE_COMMAND} -E make_directory ${output_folder}
         COMMAND ${CMAKE_COMMAND} -E tar cf ${arg_OUTPUT} --format=zip library.so library.sig

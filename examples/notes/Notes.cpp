@@ -21,9 +21,11 @@ class NotesController : public RyModuleController {
 protected:
     void build(const XML& structure) override
     {
-        // First the values, then saving: setDataSave writes the whole data layer into the file at once.
-        if (restore())
-            dataController->setDataSave(processFile);
+        // First the values, then saving: setDataSave writes the whole data layer into the file at once. Should that
+        // fail, the shell tells the user and tries again at each change that saves, so the form is built all the same.
+        if (restore()) {
+            [[maybe_unused]] const Status saving = dataController->setDataSave(processFile);
+        }
 
         auto* notes = static_cast<NotesView*>(view());
         for (const XML& node : structure.child("fields").children()) {

@@ -149,6 +149,8 @@ void RyDynamicComponent::applyStructure()
 
     if (const XML structure = std::exchange(_pendingStructure, {})) {
         const DynamicWatcher::Origin origin(structure.name());
+        // A field reads optional names; those that nobody reads are traced below.
+        const XML::MissingChildTrace optional(XML(), {});
         readCommonVocabulary(structure);
         if (structure.child("visibleExp"))
             applyVisibility();

@@ -91,13 +91,23 @@ void RyModuleController::applyValidRule()
 
 void RyModuleController::startBuild()
 {
-    build(XML(structureXML));
+    {
+        const XML::MissingChildTrace lookups = traceStructureLookups();
+        build(XML(structureXML));
+    }
     if (_isDestroyed)
         return;
     if (buildElementQueue.empty())
         dispatchEvent(Event::COMPLETE);
     else
         buildElementStart();
+}
+
+/// What the module's own code looks up in its structure by name is most often there; one that is missing is most often
+/// misspelt on one side, and the field that gets the null element would show no label and take no rules.
+XML::MissingChildTrace RyModuleController::traceStructureLookups() const
+{
+    return XML::MissingChildTrace(structureXML, QStringLiteral("the module ") + name());
 }
 
 void RyModuleController::buildElementStart()
@@ -115,6 +125,7 @@ void RyModuleController::buildNextElement()
     }
     const std::any entry = std::move(buildElementQueue.front());
     buildElementQueue.pop_front();
+    const XML::MissingChildTrace lookups = traceStructureLookups();
     buildElement(entry);
 }
 

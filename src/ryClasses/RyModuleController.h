@@ -100,6 +100,7 @@ private:
     void applyValidRule();
     void startBuild();
     void buildNextElement();
+    XML::MissingChildTrace traceStructureLookups() const;
     void requestVisibility(bool visible);
     void recordVisibility(bool visible);
     XML flag(QAnyStringView name) const;

@@ -34,7 +34,7 @@ void RyPopUp::setStructureXML(const XML& structure)
 {
     _structure = structure;
     if (_childrenReady)
-        initStructure(structure);
+        applyStructure();
 }
 
 void RyPopUp::initControllers(IDataController* data, IUIController* ui)
@@ -72,6 +72,13 @@ void RyPopUp::skinAttached()
 {
     Themed::skinAttached();
     _childrenReady = true;
+    applyStructure();
+}
+
+void RyPopUp::applyStructure()
+{
+    // Most of what a dialog reads is optional.
+    const XML::MissingChildTrace optional(XML(), {});
     initStructure(XML(_structure));
 }
 

@@ -48,6 +48,7 @@ protected:
     Weak<IUIController> uiController;
 
 private:
+    void applyStructure();
     void fitPanel();
 
     XML _structure;

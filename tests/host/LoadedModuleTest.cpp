@@ -213,65 +213,97 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
     Shell shell;
     install("Form", "modules/Qelvo_Module_Form.qpkg");
     install("Form", "modules/Qelvo_Module_Classless.qpkg");
-    install("Foreign", "modules/Qelvo_Module_Foreign.qpkg");
-    install("Entryless", "modules/Qelvo_Module_Entryless.qpkg");
-    install("Stale", "modules/Qelvo_Module_Stale.qpkg");
-    install("Unmarked", "modules/Qelvo_Module_Unmarked.qpkg");
+    for (const char* id : {"Foreign", "Entryless", "Headerless", "Undefined", "Stale", "Unmarked"})
+        install(id, QStringLiteral("modules/Qelvo_Module_%1.qpkg").arg(id));
     ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Corrupt.qpkg"), "PK and no more"));
     QStringList damaged;
-    shell.ui.addEventListener(DamagedFileEvent::DAMAGED, &shell.ui,
-                              [&](const DamagedFileEvent& event) { damaged << event.name; });
+    QStringList refused;
+    shell.ui.addEventListener(DamagedFileEvent::DAMAGED, &shell.ui, [&](const DamagedFileEvent& event) {
+        (event.refused ? refused : damaged) << event.name;
+    });
 
-    const QStringList broken{"Missing", "Corrupt", "Foreign", "Classless", "Entryless", "Stale", "Unmarked"};
+    const QStringList broken{"Missing",    "Corrupt",   "Foreign", "Classless", "Entryless",
+                             "Headerless", "Undefined", "Stale",   "Unmarked"};
     for (const QString& id : broken)
         shell.structure.addModule(XML(id.toLower()).with("moduleID", id));
     shell.structure.addModule(XML("good").with("moduleID", "Form"));
     shell.structure.addModule(XML("good").with("moduleID", "Missing"));
-    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 14; }));
+    ASSERT_TRUE(waitUntil([&] { return shell.errors().size() == 18; }));
     ASSERT_TRUE(waitUntil([&] { return !shell.structure.getModuleView("good")->loading(); }));
 
-    // Each remedy follows its module's line.
-    QStringList errors = shell.errors();
+    // Each module's line is followed by its remedy.
     QStringList reports;
-    while (!errors.isEmpty()) {
-        const QString line = errors.takeFirst();
-        const bool remedyFollows = line != "ERROR_LOADING_MODULE corrupt" && !line.startsWith("ERROR_MODULE_DEFINED");
-        reports << (remedyFollows && !errors.isEmpty() ? line + " / " + errors.takeFirst() : line);
+    for (const QString& line : shell.errors()) {
+        if (line.startsWith("ERROR_LOADING_MODULE") || line.startsWith("ERROR_MODULE_DEFINED") || reports.isEmpty())
+            reports << line;
+        else
+            reports.back() += " / " + line;
     }
-    EXPECT_THAT(reports,
-                UnorderedElementsAre(
-                    "ERROR_LOADING_MODULE missing / MODULE_PACKAGE_MISSING Qelvo_Module_Missing.qpkg",
-                    "ERROR_LOADING_MODULE corrupt",
-                    "ERROR_LOADING_MODULE foreign / PACKAGE_NOT_SIGNED_FOR publisher.pem",
-                    "ERROR_LOADING_MODULE classless / MODULE_WITHOUT_CLASSES ryModules.Classless::ClasslessView "
-                    "ryModules.Classless::ClasslessController\n"
-                    "MODULE_REGISTERS ryModules.Form::FormView ryModules.Form::FormController",
-                    "ERROR_LOADING_MODULE entryless / PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h",
-                    "ERROR_LOADING_MODULE stale / PACKAGE_BUILT_FOR_OTHER_LIBRARY " QELVO_VERSION,
-                    "ERROR_LOADING_MODULE unmarked / PACKAGE_WITHOUT_LIBRARY_IDENTITY " QELVO_VERSION,
-                    "ERROR_MODULE_DEFINED_TWICE good"));
+    EXPECT_THAT(
+        reports,
+        UnorderedElementsAre(
+            "ERROR_LOADING_MODULE missing / MODULE_PACKAGE_MISSING Qelvo_Module_Missing.qpkg",
+            "ERROR_LOADING_MODULE corrupt", "ERROR_LOADING_MODULE foreign / PACKAGE_NOT_SIGNED_FOR publisher.pem",
+            "ERROR_LOADING_MODULE classless / MODULE_WITHOUT_CLASSES ryModules.Classless::ClasslessView "
+            "ryModules.Classless::ClasslessController\n"
+            "MODULE_REGISTERS ryModules.Form::FormView ryModules.Form::FormController",
+            "ERROR_LOADING_MODULE entryless / PACKAGE_ENTRY_POINT_WITHOUT_HEADER ryPlatform/classes/PackageEntry.h",
+            "ERROR_LOADING_MODULE headerless / PACKAGE_ENTRY_POINT_WITHOUT_HEADER "
+            "ryPlatform/classes/PackageEntry.h",
+            "ERROR_LOADING_MODULE undefined / PACKAGE_WITHOUT_ENTRY_POINT ryPlatform/classes/PackageEntry.h",
+            "ERROR_LOADING_MODULE stale / PACKAGE_BUILT_FOR_OTHER_LIBRARY " QELVO_VERSION,
+            "ERROR_LOADING_MODULE unmarked / PACKAGE_WITHOUT_LIBRARY_IDENTITY " QELVO_VERSION,
+            "ERROR_MODULE_DEFINED_TWICE good"));
     // The trace says the same at length.
     for (const QString& remedy : {QStringLiteral("prefix=\"Qelvo_Module_\" and fileType=\".qpkg\""),
                                   "for the key in " + settings::publisherKey(),
                                   QStringLiteral("RyModule::registerClasses<ClasslessView, ClasslessController>"),
-                                  QStringLiteral("include ryPlatform/classes/PackageEntry.h"),
+                                  QStringLiteral("has a C++ name, so it cannot be found: include "
+                                                 "ryPlatform/classes/PackageEntry.h in the source that defines it"),
+                                  QStringLiteral("defines no qelvoRegisterClasses, which adds its classes: define it"),
                                   QStringLiteral("built against the headers 0.9.0 "),
-                                  QStringLiteral("older version of the library or without")})
+                                  QStringLiteral("rather than declaring it, and build the package against")})
         EXPECT_TRUE(traces.contains(remedy)) << remedy.toStdString();
     for (const QString& id : broken) {
         const RyModuleView* placeholder = shell.structure.getModuleView(id.toLower());
         EXPECT_FALSE(placeholder->loadingIndicator()->visible());
-        // After the dialog, the region says which module it lacks.
+        // After the dialog, the region says which module it lacks, why, and what the next start does about a stored
+        // package.
         const auto* notice = dynamic_cast<const RyLabel*>(placeholder->findElement("loadFailure"));
         ASSERT_TRUE(notice && notice->visible()) << id.toStdString();
-        EXPECT_EQ(notice->rootText(), "ERROR_LOADING_MODULE " + id.toLower());
+        QString report = *std::ranges::find_if(reports, [&](const QString& lines) {
+            return (lines + ' ').startsWith("ERROR_LOADING_MODULE " + id.toLower() + ' ');
+        });
+        report.replace(" / ", "\n");
+        const QString file = " modules/Qelvo_Module_" + id + ".qpkg";
+        if (refused.contains(file.trimmed()))
+            report += "\nERROR_STORED_PACKAGE_REFUSED" + file;
+        else if (damaged.contains(file.trimmed()))
+            report += "\nERROR_STORED_FILE_DAMAGED" + file;
+        EXPECT_EQ(notice->rootText(), report);
         EXPECT_EQ(shell.data.dataLayer().child(id.toLower()).child("moduleFlags").child("valid").text(), "false");
     }
-    // A package built against other headers runs none of its code, and is downloaded again at the next start.
-    for (const QString id : {"Foreign", "Stale", "Unmarked"}) {
+    // A package that cannot be used runs none of its code, and is downloaded again at the next start.
+    EXPECT_THAT(damaged,
+                UnorderedElementsAre("modules/Qelvo_Module_Corrupt.qpkg", "modules/Qelvo_Module_Foreign.qpkg"));
+    EXPECT_THAT(refused,
+                UnorderedElementsAre("modules/Qelvo_Module_Entryless.qpkg", "modules/Qelvo_Module_Headerless.qpkg",
+                                     "modules/Qelvo_Module_Undefined.qpkg", "modules/Qelvo_Module_Stale.qpkg",
+                                     "modules/Qelvo_Module_Unmarked.qpkg"));
+    for (const QString id : {"Foreign", "Stale", "Unmarked"})
         EXPECT_FALSE(ClassRegistry::instance().contains(RyModule::viewClassName(id))) << id.toStdString();
-        EXPECT_TRUE(damaged.contains("modules/Qelvo_Module_" + id + ".qpkg")) << id.toStdString();
-    }
+}
+
+TEST(ModuleLoader, NamesTheModuleByItsLabelWhereTheStructureGivesOne)
+{
+    Shell shell;
+    shell.structure.addModule(XML("keys").with("moduleID", "Missing").with("label", "Keys and documents"));
+    ASSERT_TRUE(waitUntil([&] { return !shell.errors().isEmpty(); }));
+    EXPECT_EQ(shell.errors().first(), "ERROR_LOADING_MODULE Keys and documents");
+    const auto* notice =
+        dynamic_cast<const RyLabel*>(shell.structure.getModuleView("keys")->findElement("loadFailure"));
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->rootText().startsWith("ERROR_LOADING_MODULE Keys and documents\nMODULE_PACKAGE_MISSING "));
 }
 
 TEST(ModuleLoader, AnIdentifierCannotLeadOutOfTheModulesFolder)

@@ -1,5 +1,6 @@
 #include "ryClasses/RyModule.h"
 #include "ryComponents/indicators/RyLoadingIndicator.h"
+#include "ryDynamicComponents/RyDCInput.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
 #include "ryToolkit/layout/Group.h"
@@ -37,6 +38,19 @@ protected:
 
 private:
     void note(const QString& hook) const { calls.append(name() + '.' + hook); }
+};
+
+/// Gives a field each of the structure nodes `plate` and `fuel`, as a module's code that looks them up by name.
+class FieldsController : public RyModuleController {
+protected:
+    void build(const XML& structure) override
+    {
+        for (const char* name : {"plate", "fuel"}) {
+            auto* field = view()->add<RyDCInput>(name);
+            field->init(dataController, uiController, createNode(name), structure.child(name));
+            view()->applyTheme(*field);
+        }
+    }
 };
 
 XML expression(const QString& name, const QString& dynamicString, const QString& pattern)
@@ -137,6 +151,24 @@ TEST_F(Module, BuildsOneEntryAFrameAndIsNotValidMeanwhile)
     EXPECT_EQ(flags("a"), "false true true");
     shell.advanceFrames(2);
     EXPECT_EQ(takeCalls(), "");
+}
+
+TEST_F(Module, AStructureNodeThatItsCodeAsksForAndLacksIsTracedOnceWithTheNodesThatAreThere)
+{
+    RyModule::registerClasses<RyModuleView, FieldsController>(ClassRegistry::instance(), "Fields");
+    const TraceLog traces;
+    const XML keys("keys", {XML("plate").with("editable", "true"), XML("fule", {XML("label", "Fuel")})});
+    for (const char* name : {"keys", "keys"}) {
+        shell.structure.addModule(
+            XML(name, {keys.child("plate").copy(), keys.child("fule").copy()}).with("moduleID", "Fields"));
+        shell.settle();
+        shell.structure.removeModule(name);
+    }
+    // What the framework and the fields look for, such as a label or the flags, may well be missing.
+    EXPECT_EQ(traces.lines().filter("has no child"),
+              QStringList{"The element keys has no child fuel, which the module keys asks for; it has plate, fule"});
+    EXPECT_FALSE(keys.child("fuel")) << "Outside the module's build nothing is traced.";
+    EXPECT_EQ(traces.lines().filter("has no child").size(), 1);
 }
 
 TEST_F(Module, ViewsAreSwitchedByName)

@@ -10,33 +10,43 @@ foreach(id Form Foreign)
     add_dependencies(test_host module_${id})
 endforeach()
 
-# Built against the headers of other versions of the library: one that names other headers, and one from before
-# packages named them at all.
-foreach(id Stale Unmarked)
-    string(TOLOWER ${id} headers)
-    qelvo_add_package(module_${id} SOURCES host/form/Package.cpp OUTPUT ${packages}/${id}.qpkg)
-    target_include_directories(module_${id}_library BEFORE PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/host/${headers})
+# Packages that qelvo_add_package refuses to build, signed and packed by hand as an author might.
+function(add_unchecked_package id)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "HEADERS" "SOURCES")
+    set(contents ${CMAKE_CURRENT_BINARY_DIR}/unchecked/${id})
+    add_library(module_${id}_library MODULE ${arg_SOURCES})
+    if(arg_HEADERS)
+        target_include_directories(module_${id}_library BEFORE PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/host/${arg_HEADERS})
+    endif()
     target_include_directories(module_${id}_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(module_${id}_library PRIVATE MODULE_ID="${id}")
+    target_link_libraries(module_${id}_library PRIVATE Qelvo)
+    set_target_properties(module_${id}_library PROPERTIES
+        PREFIX "" OUTPUT_NAME library SUFFIX .so LIBRARY_OUTPUT_DIRECTORY $<1:${contents}>)
+    add_custom_command(OUTPUT ${packages}/${id}.qpkg
+        COMMAND ${QELVO_OPENSSL} pkeyutl -sign -rawin -inkey ${QELVO_SIGNING_KEY} -in library.so -out library.sig
+        COMMAND ${CMAKE_COMMAND} -E tar cf ${packages}/${id}.qpkg --format=zip library.so library.sig
+        WORKING_DIRECTORY ${contents}
+        DEPENDS module_${id}_library
+        VERBATIM)
+    add_custom_target(module_${id} DEPENDS ${packages}/${id}.qpkg)
     add_dependencies(test_host module_${id})
-endforeach()
+endfunction()
+
+# Built against the headers of another version of the library, and of one from before packages named their headers.
+qelvo_add_package(module_Stale SOURCES host/form/Package.cpp OUTPUT ${packages}/Stale.qpkg)
+target_include_directories(module_Stale_library BEFORE PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/host/stale)
+target_include_directories(module_Stale_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(module_Stale_library PRIVATE MODULE_ID="Stale")
+add_dependencies(test_host module_Stale)
+add_unchecked_package(Unmarked SOURCES host/form/Package.cpp HEADERS unmarked)
 
 add_dependencies(test_host qelvo)
 set_property(SOURCE host/LoadedModuleTest.cpp PROPERTY COMPILE_DEFINITIONS QELVO_PACKAGES="${packages}"
     QELVO_PROGRAM="$<TARGET_FILE:qelvo>" QELVO_VERSION="${PROJECT_VERSION}")
 
-# A signed package whose library lacks the entry point under its C name, which qelvo_add_package refuses to build.
-set(entryless ${CMAKE_CURRENT_BINARY_DIR}/entryless)
-add_library(module_Entryless_library MODULE host/form/Entryless.cpp host/form/Marked.cpp)
-target_include_directories(module_Entryless_library PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(module_Entryless_library PRIVATE Qelvo)
-set_target_properties(module_Entryless_library PROPERTIES
-    PREFIX "" OUTPUT_NAME library SUFFIX .so LIBRARY_OUTPUT_DIRECTORY $<1:${entryless}>)
-add_custom_command(OUTPUT ${packages}/Entryless.qpkg
-    COMMAND ${QELVO_OPENSSL} pkeyutl -sign -rawin -inkey ${QELVO_SIGNING_KEY} -in library.so -out library.sig
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${packages}/Entryless.qpkg --format=zip library.so library.sig
-    WORKING_DIRECTORY ${entryless}
-    DEPENDS module_Entryless_library
-    VERBATIM)
-add_custom_target(module_Entryless DEPENDS ${packages}/Entryless.qpkg)
-add_dependencies(test_host module_Entryless)
+# The mistakes around the entry point: the package header in another source than the one that defines the function,
+# the header nowhere, and the function nowhere.
+add_unchecked_package(Entryless SOURCES host/form/Entryless.cpp host/form/Marked.cpp)
+add_unchecked_package(Headerless SOURCES host/form/Entryless.cpp)
+add_unchecked_package(Undefined SOURCES host/form/Marked.cpp)

@@ -49,8 +49,10 @@ TEST(InstalledLibrary, BuildsAModuleThatTheShellRunsAndRefusesOneWithoutItsEntry
     const QString prefix = folder.filePath("prefix");
     const QString build = folder.filePath("build");
     ASSERT_TRUE(cmake({"--install", QELVO_BUILD_DIR, "--prefix", prefix}));
+    // The guide's code builds without a warning.
     ASSERT_TRUE(cmake({"-S", QELVO_SOURCE_DIR "/examples/notes", "-B", build, "-G", "Ninja",
-                       "-DCMAKE_PREFIX_PATH=" + prefix, "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key"}));
+                       "-DCMAKE_PREFIX_PATH=" + prefix, "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key",
+                       "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror"}));
     ASSERT_TRUE(cmake({"--build", build}));
     ASSERT_TRUE(files::replace(storage::path("modules/Qelvo_Module_Notes.qpkg"),
                                *files::read(build + "/Qelvo_Module_Notes.qpkg")));
@@ -77,20 +79,34 @@ TEST(InstalledLibrary, BuildsAModuleThatTheShellRunsAndRefusesOneWithoutItsEntry
         }
     }
 
-    // Without the package header the entry point gets a C++ name, and the build says what to include.
-    const QString project = folder.filePath("entryless");
-    ASSERT_TRUE(
-        files::replace(project + "/CMakeLists.txt", *files::read(QELVO_SOURCE_DIR "/examples/notes/CMakeLists.txt")));
-    ASSERT_TRUE(files::replace(project + "/Notes.cpp", R"(
-        #include "ryPlatform/classes/ClassRegistry.h"
-        void qelvoRegisterClasses(ry::ClassRegistry& registry);
-        void qelvoRegisterClasses(ry::ClassRegistry&) {})"));
-    const QString entryless = folder.filePath("entryless-build");
-    ASSERT_TRUE(cmake({"-S", project, "-B", entryless, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix,
-                       "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key"}));
-    const QString report = failedBuild(entryless);
-    EXPECT_TRUE(report.contains("Include \"ryPlatform/classes/PackageEntry.h\"")) << report.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(entryless + "/Qelvo_Module_Notes.qpkg"));
+    // Each mistake around the entry point stops the build with its own remedy.
+    const struct {
+        const char* source;
+        const char* remedy;
+    } mistakes[]{
+        {R"(#include "ryPlatform/classes/ClassRegistry.h"
+            void qelvoRegisterClasses(ry::ClassRegistry& registry);
+            void qelvoRegisterClasses(ry::ClassRegistry&) {})",
+         "Put #include \"ryPlatform/classes/PackageEntry.h\" in the source that defines it."},
+        {R"(#include "ryPlatform/classes/PackageEntry.h")", "Define it in one of its sources, after #include"},
+        {R"(#include "ryPlatform/classes/ClassRegistry.h"
+            extern "C" Q_DECL_EXPORT void qelvoRegisterClasses(ry::ClassRegistry& registry);
+            void qelvoRegisterClasses(ry::ClassRegistry&) {})",
+         "does not name the headers that it was built against"},
+    };
+    for (const auto& [source, remedy] : mistakes) {
+        const QTemporaryDir mistaken;
+        const QString project = mistaken.filePath("project");
+        ASSERT_TRUE(files::replace(project + "/CMakeLists.txt",
+                                   *files::read(QELVO_SOURCE_DIR "/examples/notes/CMakeLists.txt")));
+        ASSERT_TRUE(files::replace(project + "/Notes.cpp", source));
+        const QString built = mistaken.filePath("build");
+        ASSERT_TRUE(cmake({"-S", project, "-B", built, "-G", "Ninja", "-DCMAKE_PREFIX_PATH=" + prefix,
+                           "-DQELVO_SIGNING_KEY=" QELVO_BUILD_DIR "/keys/publisher.key"}));
+        const QString report = failedBuild(built).simplified();
+        EXPECT_TRUE(report.contains(remedy)) << report.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(built + "/Qelvo_Module_Notes.qpkg"));
+    }
 }
 
 } // namespace

@@ -528,7 +528,7 @@ TEST_F(StartUpTest, aBrokenCacheIsNamedAndRemovedAndOneThatNamesNoServerDoesNotS
     EXPECT_TRUE(Launch(site.domain()).completes());
 }
 
-TEST_F(StartUpTest, aStoredFileThatDoesNotLoadIsNamedOnceAndDownloadedAgainAtTheNextStart)
+TEST_F(StartUpTest, aStoredFileThatDoesNotLoadIsNamedAtEachStartUntilItIsDownloadedAgain)
 {
     const QByteArray pack = languagePack({{"FORM", "Formular"}});
     const QString skins =
@@ -555,8 +555,27 @@ TEST_F(StartUpTest, aStoredFileThatDoesNotLoadIsNamedOnceAndDownloadedAgainAtThe
             EXPECT_EQ(app.errors().count(named), 1);
             app.user.saveScreenshot("start-up-damaged-file");
         }
+        {
+            // The cache has forgotten it, and an offline start says so again.
+            site.stop();
+            Launch offline("");
+            // A language pack is read before the server is tried, a package once the user starts offline.
+            if (QString(file) != u"locale/de_DE.qm") {
+                EXPECT_EQ(offline.errors(), noConnection);
+                offline.dismissErrors();
+            }
+            offline.user.click(offline.dialog<RyPopUpOK>().buttonClose);
+            ASSERT_TRUE(offline.reaches([&] { return offline.errors().contains(named); })) << file;
+            EXPECT_EQ(offline.errors().count(named), 1);
+            site.start();
+        }
         site.takeHistory();
         Launch healed("");
+        if (QString(file) == u"locale/de_DE.qm") {
+            // The language of the first screens is read before the update that brings the pack anew.
+            EXPECT_EQ(healed.errors(), QStringList{named});
+            healed.dismissErrors();
+        }
         EXPECT_TRUE(healed.completes()) << file;
         EXPECT_TRUE(site.takeHistory().contains(download)) << file;
         EXPECT_TRUE(stored(file) == intact) << file;

@@ -15,9 +15,15 @@ TEST(RyLabel, ShowsEachWordTranslatedOrAsADate)
         QString shown;
         bool dayAndTime = false;
     } cases[] = {
-        {"YES NO yes", true, "Ja No yes"},   {"BLANK YES", true, "BLANK Ja"},         {"YES", false, "YES"},
-        {"on " + stamp, true, "on 03.2030"}, {stamp, true, "05.03.2030 14:30", true}, {stamp, false, stamp},
-        {"  a  b ", false, "a  b "},         {" YES  YES ", true, "Ja  Ja "},
+        {"YES NO yes", true, "Ja No yes"},
+        {"BLANK YES", true, "BLANK Ja"},
+        {"YES", false, "YES"},
+        {"on " + stamp, true, "on 03.2030"},
+        {stamp, true, "05.03.2030 14:30", true},
+        {stamp, false, stamp},
+        {"  a  b ", false, "a  b "},
+        {" YES  YES ", true, "Ja  Ja "},
+        {"no\nYES x\n\nYES", true, "no\nJa x\n\nJa"},
     };
 
     test::useLanguage("xx", {{"YES", "Ja"}, {"BLANK", ""}});

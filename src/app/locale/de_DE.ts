@@ -66,6 +66,7 @@
     <message><source>ERROR_TITLE</source><translation>Fehler</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>Dieses Modul konnte nicht geladen werden:</translation></message>
     <message><source>ERROR_STORED_FILE_DAMAGED</source><translation>Eine Datei auf diesem Gerät ist beschädigt. Sie wird beim nächsten Start mit Verbindung neu geladen:</translation></message>
+    <message><source>ERROR_STORED_PACKAGE_REFUSED</source><translation>Ein Paket auf diesem Gerät wurde nicht für diese Version der App gebaut, und nichts von seinem Code läuft. Der nächste Start mit Verbindung lädt es erneut herunter; das hilft, sobald der Server ein neu gebautes anbietet:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>Dieses Modul ist doppelt definiert:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>Das Bild konnte nicht geladen werden.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>Das Bild konnte nicht gespeichert werden. Vielleicht ist es beschädigt oder der Speicher voll.</translation></message>
@@ -85,9 +86,10 @@
     <message><source>NO_MODULE</source><translation>kein Modul</translation></message>
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Seine Signatur passt nicht zum Schlüssel</translation></message>
     <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Mit der privaten Hälfte dieses Schlüssels signieren, oder in QELVO_PUBLISHER_KEY die öffentliche Hälfte des Schlüssels nennen, mit dem es signiert ist.</translation></message>
-    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Seine Bibliothek exportiert kein qelvoRegisterClasses; es fehlt #include</translation></message>
+    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Seine Bibliothek definiert kein qelvoRegisterClasses; definieren Sie es in einer Quelle mit #include</translation></message>
     <message><source>PACKAGE_BUILT_FOR_OTHER_LIBRARY</source><translation>Es wurde gegen andere Header der Bibliothek gebaut, als diese App hat; bauen Sie es neu gegen die der Version</translation></message>
-    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>Es nennt nicht die Header, gegen die es gebaut wurde, wie eines für eine ältere App; bauen Sie es neu gegen die der Version</translation></message>
+    <message><source>PACKAGE_ENTRY_POINT_WITHOUT_HEADER</source><translation>Sein qelvoRegisterClasses hat einen C++-Namen, daher findet die App es nicht; der Quelle, die es definiert, fehlt #include</translation></message>
+    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>Es nennt nicht die Header, gegen die es gebaut wurde; binden Sie ryPlatform/classes/PackageEntry.h in der Quelle ein, die qelvoRegisterClasses definiert, statt es selbst zu deklarieren, und bauen Sie es gegen die der Version</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Mit dem Server verbinden</translation></message>

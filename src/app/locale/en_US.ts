@@ -66,6 +66,7 @@
     <message><source>ERROR_TITLE</source><translation>Error</translation></message>
     <message><source>ERROR_LOADING_MODULE</source><translation>This module could not be loaded:</translation></message>
     <message><source>ERROR_STORED_FILE_DAMAGED</source><translation>A file on this device is damaged. It is downloaded again at the next start with a connection:</translation></message>
+    <message><source>ERROR_STORED_PACKAGE_REFUSED</source><translation>A package on this device was not built for this version of the app, and none of its code runs. The next start with a connection downloads it again, which helps once the server offers a rebuilt one:</translation></message>
     <message><source>ERROR_MODULE_DEFINED_TWICE</source><translation>This module is defined twice:</translation></message>
     <message><source>ERROR_LOADING_IMAGE</source><translation>The picture could not be loaded.</translation></message>
     <message><source>ERROR_CONVERTING_IMAGE</source><translation>The picture could not be saved. It may be damaged, or the storage may be full.</translation></message>
@@ -85,9 +86,10 @@
     <message><source>NO_MODULE</source><translation>no module</translation></message>
     <message><source>PACKAGE_NOT_SIGNED_FOR</source><translation>Its signature does not match the key</translation></message>
     <message><source>PACKAGE_SIGN_FOR_KEY</source><translation>Sign it with the private half of that key, or name the public half of its signer's key in QELVO_PUBLISHER_KEY.</translation></message>
-    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Its library exports no qelvoRegisterClasses; it lacks #include</translation></message>
+    <message><source>PACKAGE_WITHOUT_ENTRY_POINT</source><translation>Its library defines no qelvoRegisterClasses; define it in a source that has #include</translation></message>
     <message><source>PACKAGE_BUILT_FOR_OTHER_LIBRARY</source><translation>It was built against other headers of the library than this app has; build it again against those of version</translation></message>
-    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>It does not name the headers it was built against, like one built for an older app; build it again against those of version</translation></message>
+    <message><source>PACKAGE_ENTRY_POINT_WITHOUT_HEADER</source><translation>Its qelvoRegisterClasses has a C++ name, so the app cannot find it; the source that defines it lacks #include</translation></message>
+    <message><source>PACKAGE_WITHOUT_LIBRARY_IDENTITY</source><translation>It does not name the headers it was built against; include ryPlatform/classes/PackageEntry.h in the source that defines qelvoRegisterClasses, in place of a declaration of your own, and build it against those of version</translation></message>
 
     <!-- Start-up -->
     <message><source>CONNECT_TO_SERVER</source><translation>Connect to the server</translation></message>

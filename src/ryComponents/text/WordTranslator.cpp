@@ -37,11 +37,18 @@ QString WordTranslator::display(const QString& rawText, bool dayVisible, bool ti
     if (!_isOn && !rawText.startsWith(u' '))
         return rawText;
 
+    // Words end at spaces and at line breaks, so that a key may begin a line.
     QString shown;
-    for (const QString& word : rawText.split(u' ')) {
-        if (!shown.isEmpty())
-            shown += u' ';
+    qsizetype wordStart = 0;
+    for (qsizetype index = 0; index <= rawText.size(); ++index) {
+        const bool ends = index == rawText.size() || rawText[index] == u' ' || rawText[index] == u'\n';
+        if (!ends)
+            continue;
+        const QString word = rawText.mid(wordStart, index - wordStart);
         shown += _isOn ? translated(word, dayVisible, timeVisible) : word;
+        if (index < rawText.size() && !(shown.isEmpty() && rawText[index] == u' '))
+            shown += rawText[index];
+        wordStart = index + 1;
     }
     return shown;
 }

@@ -20,8 +20,8 @@ public:
     /// Stops following the language; `display` goes on translating.
     void release() { stopListening(); }
 
-    /// The text without its leading spaces. While translation is on, each word that is a key of the shell's bundle
-    /// gives way to its text, and each other word that holds a timestamp to its date.
+    /// The text without its leading spaces. While translation is on, each word (between spaces and line breaks) that
+    /// is a key of the shell's bundle gives way to its text, and each other word that holds a timestamp to its date.
     QString display(const QString& rawText, bool dayVisible, bool timeVisible) const;
 
 private:

@@ -67,7 +67,8 @@ void DynamicSkinManager::loadSkin(const QString& name)
     library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, library, path = *path](const ErrorEvent& error) {
         skinFailed(library);
         if (QFileInfo::exists(path))
-            dispatchEvent(DamagedFileEvent(skinFolder + u'/' + QFileInfo(path).fileName(), error.text));
+            dispatchEvent(DamagedFileEvent(skinFolder + u'/' + QFileInfo(path).fileName(), error.text,
+                                           error.code == package::refusalCode));
     });
     library->load();
 }

@@ -91,8 +91,12 @@ void ModuleLoaderController::load(StructureController& modules, UIController& ui
         _library->addEventListenerOnce(ErrorEvent::ERROR, this, [this, path = *path](const ErrorEvent& error) {
             if (!QFileInfo::exists(path))
                 return fail(missingPackage(path, moduleID()));
-            fail({error.text, error.remedy});
-            _ui->dispatchEvent(DamagedFileEvent(packageFolder + u'/' + QFileInfo(path).fileName(), error.text));
+            // The file stays until an update replaces it, so each start says why the module is missing, and what the
+            // next start does about it. The dialog hears that from whoever forgets the file, once for all its modules.
+            DamagedFileEvent unusable(packageFolder + u'/' + QFileInfo(path).fileName(), error.text,
+                                      error.code == package::refusalCode);
+            fail({error.text, error.remedy}, unusable.notice());
+            _ui->dispatchEvent(unusable);
         });
         _library->load();
     }
@@ -134,19 +138,23 @@ void ModuleLoaderController::swapIn()
     dispatchEvent(Event::COMPLETE);
 }
 
-void ModuleLoaderController::fail(const Failure& reason)
+void ModuleLoaderController::fail(const Failure& reason, const QString& fate)
 {
     const QString moduleName = name();
     trace(QStringLiteral("The module \"%1\" cannot be loaded: %2").arg(moduleName, reason.text));
     setLoading(false);
-    const QString notice = QStringLiteral("ERROR_LOADING_MODULE ") + moduleName;
-    // Once the dialog is dismissed, the region tells which module it lacks, and does not stand blank.
+    // A label is the module's name in the user's words, where the structure gives one.
+    QStringList lines{QStringLiteral("ERROR_LOADING_MODULE ") + (label().isEmpty() ? moduleName : label())};
+    if (!reason.remedy.isEmpty())
+        lines << reason.remedy;
+    for (const QString& line : lines)
+        _ui->showError(line);
+    if (!fate.isEmpty())
+        lines << fate;
+    // Once the dialog is dismissed, the region tells which module it lacks and why, and does not stand blank.
     view()->applyTheme(*view()->add<RyLabel>("loadFailure", With::left(20), With::right(20), With::centered,
                                              Style::textAlign(TextAlign::Center), Style::translation(true),
-                                             With::text(notice)));
-    _ui->showError(notice);
-    if (!reason.remedy.isEmpty())
-        _ui->showError(reason.remedy);
+                                             With::text(lines.join(u'\n'))));
 }
 
 void ModuleLoaderController::destroy()

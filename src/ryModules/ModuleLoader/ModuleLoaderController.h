@@ -13,9 +13,10 @@ class UIController;
 /// The controller of a placeholder: it loads the package that the structure node names in `moduleID`, builds the real
 /// module from it and swaps that in for itself. A second `Event::COMPLETE` follows the swap.
 ///
-/// When that fails, the error dialog names the module and, on a line of its own, what would fix the package; the trace
-/// says the same at length. A package that is there but does not load is reported to the UI controller as damaged. The
-/// placeholder stays: empty, and never valid.
+/// When that fails, the error dialog and the module's region name the module and, on lines of their own, what would fix
+/// the package and, for one that is there but does not load, what the next start does; the trace says the same at
+/// length. Such a package is reported to the UI controller as damaged, or as refused when it is whole but was not built
+/// for this app. The placeholder stays: empty, and never valid.
 class ModuleLoaderController : public RyModuleController {
 public:
     ModuleLoaderController();
@@ -35,7 +36,8 @@ private:
     void libraryLoaded();
     void createModule(const Library& library);
     void swapIn();
-    void fail(const Failure& reason);
+    /// The fate says what becomes of a stored package that is there but cannot be used.
+    void fail(const Failure& reason, const QString& fate = {});
 
     StructureController* _modules = nullptr;
     UIController* _ui = nullptr;

@@ -263,21 +263,24 @@ void ResourceManagerController::forgetDamagedCache(const QString& reason)
     uiController->showError(damagedFile + AppStructure::fileName);
 }
 
-/// The cache would keep the file's version, and so the file, for good. Each file is named once, since the cache, and a
-/// structure that is still to be cached, forget it at once.
+/// The cache would keep the file's version, and so the file, for good. Each start that finds the file still there says
+/// so again, until an update has replaced it; once a run, since several loaders may find the same file.
 void ResourceManagerController::forgetDamaged(const DamagedFileEvent& damaged)
 {
-    trace(QStringLiteral("Forgetting the damaged %1: %2").arg(damaged.name, damaged.reason));
-    const bool pending = _online && _online->forget(damaged.name);
-    bool cached = false;
+    trace(QStringLiteral("Forgetting the %1 %2: %3")
+              .arg(damaged.refused ? QStringLiteral("refused") : QStringLiteral("damaged"), damaged.name,
+                   damaged.reason));
+    if (_online)
+        _online->forget(damaged.name);
     if (const std::optional<AppStructure> structure = AppStructure::read(AppStructure::fileName);
         structure && structure->forget(damaged.name)) {
-        cached = true;
         if (const Status saved = cache(*structure); !saved)
             trace("The damaged file stays in the cache: " + saved.error());
     }
-    if (pending || cached)
-        uiController->showError(damagedFile + damaged.name);
+    if (!_namedFiles.contains(damaged.name)) {
+        _namedFiles.insert(damaged.name);
+        uiController->showError(damaged.notice());
+    }
 }
 
 /// With a cached structure, the user chooses between it and another attempt, as when the server cannot be reached.

@@ -4,6 +4,8 @@
 #include "ryCommonLibrary/tools/PopUpOpener.h"
 #include "ryModules/ResourceManager/AppStructure.h"
 
+#include <QSet>
+
 namespace ry {
 
 class DamagedFileEvent;
@@ -20,8 +22,8 @@ class ResourceManagerView;
 /// A failed attempt is followed by another, but never before the user has answered a dialog. Whenever a cached
 /// structure is there, the user may start from it instead, also while the server is tested or the update is on its way.
 ///
-/// A stored file that proves damaged, the cached structure included, is named in the error dialog once and forgotten
-/// in the cache, so that the next update downloads it again.
+/// A stored file that proves damaged or refused, the cached structure included, is forgotten in the cache, so that the
+/// next update downloads it again, and named in the error dialog at each start until then.
 /// The structure node's child `domain` names the server for as long as no cached structure does.
 class ResourceManagerController : public RyModuleController {
 public:
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<ResourceDownloader> _resourceDownloader;
     std::unique_ptr<ResourceManagerUIController> _maintenance;
     PopUpOpener _question;
+    /// The stored files that the error dialog has named as unusable in this run.
+    QSet<QString> _namedFiles;
 };
 
 } // namespace ry

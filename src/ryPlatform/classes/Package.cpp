@@ -23,7 +23,7 @@
 namespace ry::package {
 namespace {
 
-using EntryPoint = decltype(&qelvoRegisterClasses);
+using EntryFunction = decltype(&qelvoRegisterClasses);
 constexpr auto entryPointName = "qelvoRegisterClasses";
 constexpr auto entryPointHeader = "ryPlatform/classes/PackageEntry.h";
 
@@ -86,38 +86,81 @@ std::optional<QByteArrayView> section(QByteArrayView library, QByteArrayView nam
     return std::nullopt;
 }
 
-/// Refuses a library built against other headers than this library's, before any of its code runs: a class that they
-/// lay out otherwise would crash the program at some later call instead of failing here. Each source that included the
-/// package header left a copy of what it was built against, so all of them must agree with ours.
-Status checkIdentity(const QByteArray& library)
+/// How the library's entry point is declared, read from the names of its dynamic symbols.
+enum class EntryPoint { Exported, WithCppName, Missing };
+
+EntryPoint entryPointOf(const QByteArray& library)
 {
-    const QByteArrayView version = ownIdentity.first(ownIdentity.indexOf(' '));
+    const std::optional<QByteArrayView> names = section(library, ".dynstr");
+    if (!names)
+        return EntryPoint::Missing;
+    bool withCppName = false;
+    for (const QByteArray& name : QByteArray::fromRawData(names->data(), names->size()).split('\0')) {
+        if (name == entryPointName)
+            return EntryPoint::Exported;
+        // Declared without the package header, the function gets a C++ name that nobody looks for.
+        withCppName = withCppName || (name.startsWith("_Z") && name.contains(entryPointName));
+    }
+    return withCppName ? EntryPoint::WithCppName : EntryPoint::Missing;
+}
+
+/// The header is missing from the source that defines the function, or the function from every source.
+Failure entryPointFailure(EntryPoint entryPoint)
+{
+    if (entryPoint == EntryPoint::WithCppName) {
+        return Failure{
+            QStringLiteral("The library's %1 has a C++ name, so it cannot be found: include %2 in the source "
+                           "that defines it")
+                .arg(QLatin1String(entryPointName), QLatin1String(entryPointHeader)),
+            QStringLiteral("PACKAGE_ENTRY_POINT_WITHOUT_HEADER ") + entryPointHeader, refusalCode};
+    }
+    return Failure{QStringLiteral("The library defines no %1, which adds its classes: define it in a source that "
+                                  "includes %2")
+                       .arg(QLatin1String(entryPointName), QLatin1String(entryPointHeader)),
+                   QStringLiteral("PACKAGE_WITHOUT_ENTRY_POINT ") + entryPointHeader, refusalCode};
+}
+
+/// Refuses a library built against other headers than this library's, or without an entry point, before any of its
+/// code runs: a class that they lay out otherwise would crash the program at some later call instead of failing here.
+/// Each source that included the package header left a copy of what it was built against, so all of them must agree
+/// with ours.
+Status checkBuild(const QByteArray& library)
+{
+    const QString version = QString::fromLatin1(ownIdentity.first(ownIdentity.indexOf(' ')));
+    const EntryPoint entryPoint = entryPointOf(library);
     QByteArrayList identities;
     if (const std::optional<QByteArrayView> records = section(library, identitySection))
         identities = QByteArray::fromRawData(records->data(), records->size()).split('\0');
     identities.removeAll(QByteArray());
     if (identities.isEmpty()) {
-        return Failure{QStringLiteral("The library does not name the headers that it was built against, like one built "
-                                      "against an older version of the library or without %1: build the package again "
-                                      "against this version, %2")
-                           .arg(QLatin1String(entryPointHeader), QLatin1String(ownIdentity)),
-                       "PACKAGE_WITHOUT_LIBRARY_IDENTITY " + QString::fromLatin1(version)};
+        // No source included the package header. Without it, a defined entry point has a C++ name, unless it was
+        // declared by hand or the package was built against a version of the library that wrote no identity.
+        if (entryPoint != EntryPoint::Exported)
+            return entryPointFailure(entryPoint);
+        return Failure{
+            QStringLiteral("The library does not name the headers that it was built against: include %1 in "
+                           "the source that defines %2, rather than declaring it, and build the package "
+                           "against this version of the library, %3")
+                .arg(QLatin1String(entryPointHeader), QLatin1String(entryPointName), QLatin1String(ownIdentity)),
+            "PACKAGE_WITHOUT_LIBRARY_IDENTITY " + version, refusalCode};
     }
     for (const QByteArray& identity : identities) {
         if (identity != ownIdentity) {
             return Failure{QStringLiteral("The library was built against the headers %1, not against those of this "
                                           "library, %2: build the package again against this version of the library")
                                .arg(QString::fromUtf8(identity), QLatin1String(ownIdentity)),
-                           "PACKAGE_BUILT_FOR_OTHER_LIBRARY " + QString::fromLatin1(version)};
+                           "PACKAGE_BUILT_FOR_OTHER_LIBRARY " + version, refusalCode};
         }
     }
+    if (entryPoint != EntryPoint::Exported)
+        return entryPointFailure(entryPoint);
     return {};
 }
 
 /// Loads from a file that exists only in this process's memory, so nobody can swap the bytes after their check.
-Result<EntryPoint> link(const QByteArray& library)
+Result<EntryFunction> link(const QByteArray& library)
 {
-    if (const Status built = checkIdentity(library); !built)
+    if (const Status built = checkBuild(library); !built)
         return built.failure();
 
     const int descriptor = memfd_create("qelvo-package", MFD_CLOEXEC);
@@ -132,14 +175,9 @@ Result<EntryPoint> link(const QByteArray& library)
 
     // The dynamic linker knows a library by its path, and would answer with this one if the number were used again.
     closeDescriptor.dismiss();
-    const auto entryPoint = reinterpret_cast<EntryPoint>(dlsym(handle, entryPointName));
-    if (!entryPoint) {
-        // Defined without the header, the function gets a C++ name that nobody looks for.
-        return Failure{QStringLiteral("The library does not export the C function %1: include %2 in the source that "
-                                      "defines it")
-                           .arg(entryPointName, entryPointHeader),
-                       QStringLiteral("PACKAGE_WITHOUT_ENTRY_POINT ") + entryPointHeader};
-    }
+    const auto entryPoint = reinterpret_cast<EntryFunction>(dlsym(handle, entryPointName));
+    if (!entryPoint)
+        return entryPointFailure(EntryPoint::Missing);
     return entryPoint;
 }
 
@@ -202,9 +240,9 @@ Status loadLibrary(const VerifiedLibrary& library)
         return Failure{QStringLiteral("The library has not been verified")};
 
     // A verified signature identifies its library, so switching to and fro between two skins maps each only once.
-    static QHash<QByteArray, EntryPoint> linked;
+    static QHash<QByteArray, EntryFunction> linked;
     if (!linked.contains(library.signature())) {
-        const Result<EntryPoint> entryPoint = link(library.bytes());
+        const Result<EntryFunction> entryPoint = link(library.bytes());
         if (!entryPoint)
             return entryPoint.failure();
         linked.insert(library.signature(), *entryPoint);

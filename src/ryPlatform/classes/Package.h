@@ -12,6 +12,9 @@ inline constexpr QLatin1String suffix(".qpkg");
 inline constexpr QLatin1String libraryEntry("library.so");
 /// The raw Ed25519 signature of the library's bytes.
 inline constexpr QLatin1String signatureEntry("library.sig");
+/// The code of a failure of `loadLibrary` for a library that is whole but was not built to be loaded by this one: it
+/// names other headers or none, or lacks its entry point. Loading it again fails again.
+inline constexpr int refusalCode = 2050;
 
 /// The bytes of a library that bear the publisher's signature. Only `verify` fills one, and the bytes cannot change
 /// afterwards, so what `loadLibrary` links is what was checked. One made otherwise is empty.

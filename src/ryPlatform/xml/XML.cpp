@@ -4,6 +4,8 @@
 #include "ryPlatform/xml/XMLChange.h"
 #include "ryPlatform/xml/XMLNode.h"
 
+#include <QSet>
+#include <QStringList>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -187,6 +189,8 @@ XML XML::child(QAnyStringView name) const
             if (element._node->nameHash == hash && element._node->name == wanted)
                 return element;
         }
+        if (MissingChildTrace::current().document)
+            traceMissingChild(wanted);
         return XML();
     };
     return name.visit([&find](auto view) {
@@ -195,6 +199,46 @@ XML XML::child(QAnyStringView name) const
         else
             return find(view.toString());
     });
+}
+
+void XML::traceMissingChild(QStringView name) const
+{
+    const MissingChildTrace::Scope& scope = MissingChildTrace::current();
+    QStringList path;
+    XML element = *this;
+    for (; element && element != scope.document; element = element.parent())
+        path.prepend(element.name());
+    if (!element || !_node)
+        return;
+    path.prepend(element.name());
+
+    static thread_local QSet<QString> traced;
+    const QString place = path.join(u'/');
+    if (const QString key = place + u' ' + name.toString(); !traced.contains(key)) {
+        traced.insert(key);
+        QStringList present;
+        for (const XML& child : _node->children)
+            present << child.name();
+        trace(QStringLiteral("The element %1 has no child %2, which %3 asks for; it has %4")
+                  .arg(place, name, scope.reader,
+                       present.isEmpty() ? QStringLiteral("none") : present.join(QStringLiteral(", "))));
+    }
+}
+
+XML::MissingChildTrace::MissingChildTrace(const XML& document, const QString& reader)
+    : _outer(std::exchange(current(), Scope{document, reader}))
+{
+}
+
+XML::MissingChildTrace::~MissingChildTrace()
+{
+    current() = std::move(_outer);
+}
+
+XML::MissingChildTrace::Scope& XML::MissingChildTrace::current()
+{
+    static thread_local Scope scope;
+    return scope;
 }
 
 std::vector<XML> XML::children() const

@@ -27,6 +27,8 @@ struct XMLChange;
 /// A tree belongs to one thread.
 class XML {
 public:
+    class MissingChildTrace;
+
     struct Attribute {
         QString name;
         QString value;
@@ -85,7 +87,7 @@ public:
     XML with(const QString& name, const QString& value) const;
 
     XML parent() const;
-    /// The first child of that name, or null.
+    /// The first child of that name, or null. While a `MissingChildTrace` covers the element, null is traced.
     XML child(QAnyStringView name) const;
     /// The children as they are now: the element may be changed while the list is walked.
     std::vector<XML> children() const;
@@ -127,8 +129,32 @@ private:
     const QString* findAttribute(QAnyStringView name) const;
     bool contains(const XML& element) const;
     void notify(XMLChange change) const;
+    void traceMissingChild(QStringView name) const;
 
     std::shared_ptr<Node> _node;
+};
+
+/// While one lives on this thread, a lookup by `child` that finds nothing in the document, or in any element inside it,
+/// is traced, once for each element and name, with the names of the children that the element has. For the code that
+/// reads a document written by hand, such as a module's structure, where a misspelt name would go unnoticed. One made
+/// with the null handle stops the trace while it lives, for code that looks for names that may well be missing.
+class XML::MissingChildTrace {
+public:
+    /// The reader is named in the trace, such as "the module keys".
+    MissingChildTrace(const XML& document, const QString& reader);
+    MissingChildTrace(const MissingChildTrace&) = delete;
+    MissingChildTrace& operator=(const MissingChildTrace&) = delete;
+    ~MissingChildTrace();
+
+private:
+    friend class XML;
+    struct Scope {
+        XML document;
+        QString reader;
+    };
+    static Scope& current();
+
+    Scope _outer;
 };
 
 } // namespace ry

@@ -51,7 +51,7 @@ void PackageLoader::finish(Status loaded)
 {
     if (!loaded) {
         loaded = Failure{QStringLiteral("Cannot load the package %1: %2").arg(_path, loaded.error()),
-                         loaded.failure().remedy};
+                         loaded.failure().remedy, loaded.failure().code};
         trace(loaded.error());
     }
     dispatchOutcome(*this, loaded);
