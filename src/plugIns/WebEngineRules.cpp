@@ -2,6 +2,7 @@
 
 #include "ryPlatform/Owned.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QHostAddress>
 #include <QJSEngine>
@@ -13,6 +14,9 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 
 #include <openssl/x509_vfy.h>
 #include <openssl/x509v3.h>
@@ -117,12 +121,53 @@ Verdict judge(const QList<QSslCertificate>& chain, const QList<QSslCertificate>&
     return {.cause = causeOf(*context, host)};
 }
 
-/// The app's own resources are no part of any page, and the view shows no page of the app's own.
+constexpr char longTextScheme[] = "qelvo-text";
+
+/// Loading the plug-in registers the scheme, before the engine makes the profile of the first view.
+[[maybe_unused]] const bool isLongTextSchemeRegistered = [] {
+    QWebEngineUrlScheme scheme(longTextScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // As for a text in an address, the page's origin is its own.
+    scheme.setFlags(QWebEngineUrlScheme::NoAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
+}();
+
+/// Serves the latest text that is too long for the address that the engine would put it in.
+class LongText : public QWebEngineUrlSchemeHandler {
+public:
+    QUrl keep(const QString& text, const QString& type)
+    {
+        _body = text.toUtf8();
+        _type = type.toUtf8() + ";charset=utf-8";
+        return QUrl(QLatin1String(longTextScheme) + ':' + QString::number(++_serial));
+    }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        if (job->requestUrl().path() != QString::number(_serial))
+            return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        auto* body = new QBuffer(job);
+        body->setData(_body);
+        body->open(QIODevice::ReadOnly);
+        job->reply(_type, body);
+    }
+
+private:
+    QByteArray _body;
+    QByteArray _type;
+    int _serial = 0;
+};
+
+/// No page reaches the app's own resources, nor a long text but as the page that the app shows.
 class ResourcesKeptOut : public QWebEngineUrlRequestInterceptor {
 public:
     void interceptRequest(QWebEngineUrlRequestInfo& request) override
     {
-        if (request.requestUrl().scheme() == u"qrc")
+        const QString scheme = request.requestUrl().scheme();
+        const bool isShown =
+            request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame && request.initiator().isEmpty();
+        if (scheme == u"qrc" || (scheme == QLatin1String(longTextScheme) && !isShown))
             request.block(true);
     }
 };
@@ -157,18 +202,25 @@ public:
             settings->setProperty("localContentCanAccessFileUrls", false);
         // Qt WebView gives each view a profile of its own.
         _profile = qobject_cast<QQuickWebEngineProfile*>(view.property("profile").value<QObject*>());
-        if (_profile)
+        if (_profile) {
             _profile->setUrlRequestInterceptor(&_resourcesKeptOut);
+            _profile->installUrlSchemeHandler(longTextScheme, &_longText);
+        }
         denyPermissions(view);
     }
 
     ~Rules() override
     {
-        if (_profile)
+        if (_profile) {
             _profile->setUrlRequestInterceptor(nullptr);
+            _profile->removeUrlSchemeHandler(&_longText);
+        }
         if (_reader)
             _reader->wait();
     }
+
+    /// Where the page's engine finds a text that is too long for an address of its own.
+    Q_INVOKABLE QUrl addressOfLongText(const QString& text, const QString& type) { return _longText.keep(text, type); }
 
 private Q_SLOTS:
     void check(const QWebEngineCertificateError& error)
@@ -229,6 +281,7 @@ private:
 
     WebEngineRules _rules;
     ResourcesKeptOut _resourcesKeptOut;
+    LongText _longText;
     QPointer<QQuickWebEngineProfile> _profile;
     QList<QWebEngineCertificateError> _waiting;
     std::optional<QList<QSslCertificate>> _roots;

@@ -134,6 +134,14 @@ TEST_F(WebPage, OnlyATextWithoutAnHtmlTagIsWrapped)
         view->setContent(text);
         EXPECT_TRUE(comesToBeTitled(title)) << text;
     }
+
+    // The engine takes a text in an address, whose length it limits to 2 MB.
+    const QString paragraphs = QString("<p>Kratzer bis auf die Grundierung.</p>").repeated(80'000);
+    for (const QString title : {"Tür", "groß"}) {
+        view->setContent("<html><title>" + title + "</title>" + paragraphs);
+        EXPECT_EQ(outcome(), "complete");
+        EXPECT_EQ(view->title(), title);
+    }
 }
 
 TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
@@ -147,10 +155,6 @@ TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
     view->setContent("text");
     EXPECT_EQ(outcome(), "complete");
     EXPECT_EQ(server.requests().size(), 0);
-
-    view->setContent(QString(3'000'000, 'x'));
-    EXPECT_EQ(outcome(), "error");
-    EXPECT_EQ(failure, "The text is too large to be shown: it takes more than 2 MB once encoded.");
 
     server.stop();
     view->addEventListener(ErrorEvent::ERROR, view, [this] { delete view; });

@@ -30,7 +30,8 @@ struct WebEngineRules {
 };
 
 /// The plug-in's entry. The rules hold for as long as the caller keeps what it returns: null for an item that is no
-/// such view.
+/// such view. What it returns also serves a text that is too long for the address that the engine would put it in:
+/// its invokable `QUrl addressOfLongText(QString text, QString type)` gives the address to load instead.
 extern "C" Q_DECL_EXPORT QObject* qelvoApplyWebEngineRules(QQuickItem& view, WebEngineRules rules);
 
 } // namespace ry

@@ -170,16 +170,20 @@ void WebViewItem::loadText(const QString& text, const QString& mimeType)
 {
     if (_load == Load::Ended)
         _refusal.clear();
-    // The engine takes a text in an address of its own, which it would refuse in silence beyond its limit.
+    // The engine takes a text in an address of its own, which it would refuse in silence beyond its limit. The rules
+    // serve a longer one.
     constexpr qsizetype longestAddress = 2 * 1024 * 1024;
     const QByteArray bytes = text.toUtf8();
     const bool isHtml = mimeType == u"text/html";
     const qsizetype length =
         isHtml ? QLatin1String("data:text/html;charset=UTF-8,").size() + bytes.toPercentEncoding().size()
                : QLatin1String("data:;charset=utf-8;base64,").size() + mimeType.size() + (bytes.size() + 2) / 3 * 4;
+    QUrl address;
     if (length > longestAddress)
-        _reporter(Step::Failed,
-                  QStringLiteral("The text is too large to be shown: it takes more than 2 MB once encoded."));
+        QMetaObject::invokeMethod(_rules.get(), "addressOfLongText", Q_RETURN_ARG(QUrl, address), Q_ARG(QString, text),
+                                  Q_ARG(QString, mimeType));
+    if (!address.isEmpty())
+        set("url", address);
     else if (isHtml)
         QMetaObject::invokeMethod(&item(), "loadHtml", Q_ARG(QString, text));
     else

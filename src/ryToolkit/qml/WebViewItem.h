@@ -21,7 +21,6 @@ public:
     ~WebViewItem();
 
     void loadURL(const QUrl& url);
-    /// A text whose address in the engine would be longer than the engine takes fails at once.
     void loadText(const QString& text, const QString& mimeType);
     void runScript(const QString& script);
     void reload() { call("reload"); }
