@@ -7,7 +7,9 @@
 
 #include <jerror.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <optional>
 #include <span>
 
 namespace ry {
@@ -21,20 +23,66 @@ constexpr J_COLOR_SPACE rgb32 = JCS_EXT_BGRX;
 constexpr J_COLOR_SPACE rgb32 = JCS_EXT_XRGB;
 #endif
 
-/// The warnings that tell of a picture that was not read whole: the decoder filled in what it lacked.
-bool meansLoss(int code)
+/// Whether a warning tells of damaged data, whose place the decoder filled in. The others tell of a newer JFIF
+/// version, an unknown colour transform code and a mistake of the caller.
+bool meansDamage(int code)
 {
-    switch (code) {
-    case JWRN_HIT_MARKER:
-    case JWRN_JPEG_EOF:
-    case JWRN_HUFF_BAD_CODE:
-    case JWRN_ARITH_BAD_CODE:
-    case JWRN_MUST_RESYNC:
-        return true;
-    default:
-        return false;
-    }
+    return code != JWRN_JFIF_MAJOR && code != JWRN_ADOBE_XFORM && code != JWRN_TOO_MUCH_DATA;
 }
+
+/// The errors of a sound file of a kind that this libjpeg does not decode, such as 12-bit or lossless.
+bool meansUnreadableKind(int code)
+{
+    return code == JERR_BAD_PRECISION || code == JERR_SOF_UNSUPPORTED || code == JERR_ARITH_NOTIMPL;
+}
+
+/// Hands the file to the decoder a little at a time. While its buffer holds enough bytes for a unit of blocks at the
+/// worst (512 bytes a block), libjpeg decodes Huffman codes on a fast path that puts 0 in place of a bad code and says
+/// nothing; with the whole file in memory it would never leave that path. Fewer bytes keep it on the path that checks.
+struct FileSource {
+    static constexpr size_t feedSize = 256;
+
+    explicit FileSource(QByteArrayView file)
+        : file(file)
+    {
+        manager.init_source = [](j_decompress_ptr) {};
+        manager.fill_input_buffer = [](j_decompress_ptr info) -> boolean {
+            FileSource& source = *reinterpret_cast<FileSource*>(info->src);
+            const size_t left = size_t(source.file.size()) - source.position;
+            if (left == 0) {
+                // As libjpeg's own sources do: it ends the picture, and what is missing is damage.
+                WARNMS(info, JWRN_JPEG_EOF);
+                static const JOCTET end[] = {0xFF, JPEG_EOI};
+                source.manager.next_input_byte = end;
+                source.manager.bytes_in_buffer = sizeof(end);
+                return TRUE;
+            }
+            source.manager.next_input_byte = reinterpret_cast<const JOCTET*>(source.file.data()) + source.position;
+            source.manager.bytes_in_buffer = std::min(left, feedSize);
+            source.position += source.manager.bytes_in_buffer;
+            return TRUE;
+        };
+        manager.skip_input_data = [](j_decompress_ptr info, long count) {
+            FileSource& source = *reinterpret_cast<FileSource*>(info->src);
+            if (count <= 0)
+                return;
+            if (size_t(count) <= source.manager.bytes_in_buffer) {
+                source.manager.next_input_byte += count;
+                source.manager.bytes_in_buffer -= count;
+                return;
+            }
+            const size_t beyond = size_t(count) - source.manager.bytes_in_buffer;
+            source.position = std::min(size_t(source.file.size()), source.position + beyond);
+            source.manager.bytes_in_buffer = 0;
+        };
+        manager.resync_to_restart = jpeg_resync_to_restart;
+        manager.term_source = [](j_decompress_ptr) {};
+    }
+
+    jpeg_source_mgr manager{}; ///< First, so that libjpeg's pointer to it is one to the whole.
+    QByteArrayView file;
+    size_t position = 0;
+};
 
 qint64 ceilDivided(qint64 value, qint64 divisor)
 {
@@ -50,7 +98,7 @@ struct JpegDecoder::Decompression {
         jpeg_error_mgr manager;
         std::jmp_buf jump;
         char message[JMSG_LENGTH_MAX];
-        bool isLoss;
+        bool isDamage;
     };
 
     Decompression()
@@ -64,13 +112,13 @@ struct JpegDecoder::Decompression {
         errors.manager.emit_message = [](j_common_ptr common, int level) {
             Errors& errors = *reinterpret_cast<Errors*>(common->err);
             // Levels above that are traces.
-            if (level < 0 && !errors.isLoss && meansLoss(common->err->msg_code)) {
+            if (level < 0 && !errors.isDamage && meansDamage(common->err->msg_code)) {
                 common->err->format_message(common, errors.message);
-                errors.isLoss = true;
+                errors.isDamage = true;
             }
         };
         errors.message[0] = '\0';
-        errors.isLoss = false;
+        errors.isDamage = false;
     }
     ~Decompression()
     {
@@ -91,8 +139,10 @@ struct JpegDecoder::Decompression {
 
     jpeg_decompress_struct info{};
     Errors errors;
+    std::optional<FileSource> source;
     bool created = false;
     bool hasHeader = false;
+    bool isUnreadableKind = false;
     bool isUsed = false;
 };
 
@@ -103,13 +153,29 @@ JpegDecoder::JpegDecoder(QByteArrayView file)
     d.created = d.guarded([&d] { jpeg_create_decompress(&d.info); });
     if (!d.created)
         return;
-    d.hasHeader = d.guarded([&d, file] {
-        jpeg_mem_src(&d.info, reinterpret_cast<const uchar*>(file.data()), static_cast<unsigned long>(file.size()));
-        jpeg_read_header(&d.info, TRUE);
-    });
+    d.source.emplace(file);
+    d.info.src = &d.source->manager;
+    d.hasHeader = d.guarded([&d] { jpeg_read_header(&d.info, TRUE); });
+    d.isUnreadableKind = !d.hasHeader && meansUnreadableKind(d.errors.manager.msg_code);
 }
 
 JpegDecoder::~JpegDecoder() = default;
+
+QSize JpegDecoder::size() const
+{
+    const jpeg_decompress_struct& info = _decompression->info;
+    return _decompression->hasHeader ? QSize(int(info.image_width), int(info.image_height)) : QSize();
+}
+
+bool JpegDecoder::isOfUnreadableKind() const
+{
+    return _decompression->isUnreadableKind;
+}
+
+QString JpegDecoder::error() const
+{
+    return _decompression->failure().text;
+}
 
 qint64 JpegDecoder::memoryNeeded(int divisor) const
 {
@@ -158,7 +224,7 @@ Result<QImage> JpegDecoder::read(int divisor, qint64 memoryLimit)
         }
         jpeg_finish_decompress(&d.info);
     });
-    if (!isRead || d.errors.isLoss)
+    if (!isRead || d.errors.isDamage)
         return d.failure();
 
     if (isCmyk) {

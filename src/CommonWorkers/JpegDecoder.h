@@ -9,14 +9,23 @@
 
 namespace ry {
 
-/// Decodes a JPEG file, reduced by a power of two as it goes. Unlike Qt's reader it fails where libjpeg only warns,
-/// so that a picture whose data ends early or is damaged does not pass for whole, and it refuses beforehand a picture
-/// whose decoding would take more memory than it is allowed. The file must outlive the decoder.
+/// Decodes a JPEG file, reduced by a power of two as it goes. Unlike Qt's reader it fails wherever libjpeg finds the
+/// data damaged, even where libjpeg only warns and fills in what it lacks, so that a picture whose data ends early or
+/// is damaged does not pass for whole. It refuses beforehand a picture whose decoding would take more memory than it is
+/// allowed. The file must outlive the decoder.
 class JpegDecoder {
 public:
     explicit JpegDecoder(QByteArrayView file);
     ~JpegDecoder();
     Q_DISABLE_COPY_MOVE(JpegDecoder)
+
+    /// The stored size, as the header gives it; empty when the header is unsound.
+    QSize size() const;
+    /// Whether the file is a JPEG of a kind that is not decoded here, such as one of 12 bits a sample or a lossless
+    /// one.
+    bool isOfUnreadableKind() const;
+    /// Why the header or the picture could not be read.
+    QString error() const;
 
     /// The memory that reading the picture reduced by `divisor` (1, 2, 4 or 8) would take, to be checked before: the
     /// decoder's buffers, which for a progressive file hold the whole picture at two bytes a sample, and the decoded

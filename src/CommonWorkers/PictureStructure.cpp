@@ -1,6 +1,7 @@
 #include "CommonWorkers/PictureStructure.h"
 
 #include "CommonWorkers/JpegOutline.h"
+#include "CommonWorkers/TiffDirectory.h"
 
 #include <QSysInfo>
 #include <QtEndian>
@@ -90,21 +91,69 @@ QByteArrayView pngExif(QByteArrayView file)
     return {};
 }
 
-QByteArrayView webpExif(QByteArrayView file)
+/// Calls `visit` with the type and content of each of a WebP file's chunks, in order, until it returns false.
+template<typename Visit>
+void forEachWebpChunk(QByteArrayView file, Visit visit)
 {
     constexpr qsizetype headerSize = 12; // "RIFF", the size, "WEBP"
     Cursor chunks(file, headerSize);
     while (chunks.has(8)) {
         const QByteArrayView type = chunks.take(4);
         const quint32 length = *chunks.little<quint32>();
-        if (!chunks.has(length))
-            break;
-        const QByteArrayView content = chunks.take(length);
-        if (type == "EXIF")
-            return withoutSignature(content);
+        if (!chunks.has(length) || !visit(type, chunks.take(length)))
+            return;
         chunks.skip(length % 2); // Chunks are padded to an even length.
     }
-    return {};
+}
+
+QByteArrayView webpExif(QByteArrayView file)
+{
+    QByteArrayView exif;
+    forEachWebpChunk(file, [&exif](QByteArrayView type, QByteArrayView content) {
+        if (type == "EXIF")
+            exif = withoutSignature(content);
+        return exif.isNull();
+    });
+    return exif;
+}
+
+qint64 webpDecoderMemory(QByteArrayView file, qint64 pixels)
+{
+    constexpr quint8 isAnimated = 0x02;
+    constexpr qint64 rgba = 4;
+    qint64 memory = file.size(); // Qt's decoder reads the whole file first.
+    forEachWebpChunk(file, [&](QByteArrayView type, QByteArrayView content) {
+        if (type == "VP8L")
+            memory += pixels * rgba; // Pixels wait there to be transformed.
+        else if (type == "ALPH")
+            memory += 2 * pixels; // The plane, and its pixels while they are decoded.
+        else if (type == "VP8X" && !content.isEmpty() && (uchar(content[0]) & isAnimated))
+            memory += 3 * pixels * rgba; // A canvas, a frame, and the frame's pixels while they are decoded.
+        return true;
+    });
+    return memory;
+}
+
+qint64 tiffDecoderMemory(QByteArrayView file, QSize size)
+{
+    enum Tag : quint16 {
+        BitsPerSample = 258,
+        SamplesPerPixel = 277,
+        RowsPerStrip = 278,
+        TileWidth = 322,
+        TileLength = 323,
+    };
+    const TiffDirectory directory(file);
+    const qint64 samples = qint64(directory.value(SamplesPerPixel).value_or(1));
+    const qint64 bits = qint64(directory.value(BitsPerSample).value_or(1));
+    const auto bytes = [=](qint64 width, qint64 height) { return (width * samples * bits + 7) / 8 * height; };
+    if (const auto tileWidth = directory.value(TileWidth)) {
+        const qint64 tileLength = qint64(directory.value(TileLength).value_or(0));
+        return bytes(qint64(std::min<quint64>(*tileWidth, 1 << 20)), std::min<qint64>(tileLength, 1 << 20));
+    }
+    // Without the entry a strip holds the whole picture.
+    const qint64 rows = qint64(std::min<quint64>(directory.value(RowsPerStrip).value_or(size.height()), size.height()));
+    return bytes(size.width(), rows);
 }
 
 /// Compressed rows end with the code for the end of the picture, or at least reach the last row. Codes are pairs: a
@@ -236,13 +285,21 @@ QByteArrayView exifBlock(QByteArrayView file, QByteArrayView format)
     return {};
 }
 
-QSize gifCanvas(QByteArrayView file, QByteArrayView format)
+qint64 decoderMemory(QByteArrayView file, QByteArrayView format, QSize size)
 {
-    constexpr qsizetype sizeAt = 6;
-    Cursor screen(file, sizeAt);
-    const std::optional<quint16> width = screen.little<quint16>();
-    const std::optional<quint16> height = screen.little<quint16>();
-    return format == "gif" && width && height ? QSize(*width, *height) : QSize();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    constexpr qint64 rgba = 4;
+    if (format == "gif") {
+        // The canvas that its pictures are drawn on, which is what it hands out, and the former picture.
+        Cursor screen(file, 6);
+        const qint64 canvas = qint64(screen.little<quint16>().value_or(0)) * screen.little<quint16>().value_or(0);
+        return 2 * canvas * rgba;
+    }
+    if (format == "webp")
+        return webpDecoderMemory(file, pixels);
+    if (format == "tiff")
+        return tiffDecoderMemory(file, size);
+    return 0;
 }
 
 bool isCutShort(QByteArrayView file, QByteArrayView format)

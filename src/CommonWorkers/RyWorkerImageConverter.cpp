@@ -1,9 +1,12 @@
 #include "CommonWorkers/RyWorkerImageConverter.h"
 
+#include "CommonWorkers/DecodingBudget.h"
 #include "CommonWorkers/ExifOrientation.h"
 #include "CommonWorkers/ImageSize.h"
 #include "CommonWorkers/JpegDecoder.h"
+#include "CommonWorkers/PictureKind.h"
 #include "CommonWorkers/PictureStructure.h"
+#include "CommonWorkers/Shrink.h"
 #include "ryPlatform/files/Files.h"
 
 #include <QBuffer>
@@ -25,6 +28,11 @@ constexpr int maxJpegDivisor = 8;
 /// takes.
 constexpr qint64 maxSourcePixels = 256'000'000;
 constexpr qint64 megabyte = 1 << 20;
+constexpr qint64 frameBytesPerPixel = 4;
+/// Noise at quality 90 takes about one and a half, and the buffer grows by doubling.
+constexpr qint64 encodedBytesPerPixel = 3;
+/// What the painter draws as it stands.
+constexpr qint64 drawnBytesPerPixel = 4;
 
 using Orientation = QImageIOHandler::Transformations;
 
@@ -77,49 +85,134 @@ Failure tooLarge(const QString& text)
     return Failure{text, RyWorkerImageConverter::sizeMessage};
 }
 
-/// Refuses a picture before it is decoded, rather than have the device run out of memory or the decoder give up.
-Status fitsInMemory(QSize stored, qint64 needed)
+Failure undecodable(const QString& reason)
 {
-    if (needed <= RyWorkerImageConverter::maxDecodingMemory)
-        return {};
-    return tooLarge(QStringLiteral("A picture of %1x%2 takes %3 MB to decode")
-                        .arg(stored.width())
-                        .arg(stored.height())
-                        .arg(needed / megabyte));
+    return Failure{"Cannot decode the picture: " + reason};
 }
+
+Failure ofUnreadableKind(const QString& kind)
+{
+    return Failure{"Cannot decode pictures of the kind " + kind, RyWorkerImageConverter::formatMessage};
+}
+
+qint64 bytesOf(QSize size, qint64 bytesPerPixel)
+{
+    return qint64(size.width()) * size.height() * bytesPerPixel;
+}
+
+/// What drawing the frame and encoding it take beside the picture.
+qint64 frameMemoryNeeded(QSize target)
+{
+    return bytesOf(target, frameBytesPerPixel + encodedBytesPerPixel);
+}
+
+/// Reads a picture of one kind no larger than it is wanted, and tells beforehand what that takes.
+class Decoder {
+public:
+    virtual ~Decoder() = default;
+    /// As stored, before any turning. Empty when the header is unsound, and `headerFailure` then says why.
+    virtual QSize size() const = 0;
+    virtual Failure headerFailure() const = 0;
+    /// All that reading takes: the decoder's own buffers, the picture and any copy of it.
+    virtual qint64 memoryNeeded(QSize wanted) const = 0;
+    /// In a format that the painter draws as it stands.
+    virtual Result<QImage> read(QSize wanted) = 0;
+};
 
 /// A JPEG decoder halves a picture up to three times at a fraction of the cost of reading it whole. Less than one more
 /// halving is then left to the painter, which does that as sharply as a smooth scale of the whole picture.
-Result<QImage> decodeJpeg(QByteArrayView file, QSize stored, QSizeF wanted)
-{
-    int divisor = maxJpegDivisor;
-    while (divisor > 1 && stored.width() / divisor < wanted.width())
-        divisor /= 2;
-    if (wanted.width() > stored.width() || wanted.height() > stored.height())
-        divisor = 1;
-    JpegDecoder decoder(file);
-    if (const Status fits = fitsInMemory(stored, decoder.memoryNeeded(divisor)); !fits)
-        return fits.failure();
-    return decoder.read(divisor, RyWorkerImageConverter::maxDecodingMemory);
-}
+class JpegPicture : public Decoder {
+public:
+    explicit JpegPicture(QByteArrayView file)
+        : _decoder(file)
+    {
+    }
 
-/// Reads the picture no larger than it is wanted, since the painter would skip pixels where it should average them.
-Result<QImage> decodeOther(QImageReader& reader, QByteArrayView source, QSize stored, QSizeF wanted)
-{
-    const qint64 bytesPerPixel = std::max(4, QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8);
-    const auto bytes = [bytesPerPixel](QSize size) { return qint64(size.width()) * size.height() * bytesPerPixel; };
-    // A GIF's decoder keeps the last picture beside the canvas that it hands out.
-    const qint64 needed = bytes(stored) + bytes(pictureStructure::gifCanvas(source, reader.format()));
-    if (const Status fits = fitsInMemory(stored, needed); !fits)
-        return fits.failure();
+    QSize size() const override { return _decoder.size(); }
+    Failure headerFailure() const override
+    {
+        return _decoder.isOfUnreadableKind() ? ofUnreadableKind("JPEG: " + _decoder.error())
+                                             : undecodable(_decoder.error());
+    }
+    qint64 memoryNeeded(QSize wanted) const override { return _decoder.memoryNeeded(divisor(wanted)); }
+    Result<QImage> read(QSize wanted) override
+    {
+        return _decoder.read(divisor(wanted), RyWorkerImageConverter::maxDecodingMemory);
+    }
 
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return Failure{"Cannot decode the picture: " + reader.errorString()};
-    if (wanted.width() > stored.width() || wanted.height() > stored.height())
+private:
+    int divisor(QSize wanted) const
+    {
+        const QSize stored = size();
+        if (wanted.width() > stored.width() || wanted.height() > stored.height())
+            return 1;
+        int divisor = maxJpegDivisor;
+        while (divisor > 1 && stored.width() / divisor < wanted.width())
+            divisor /= 2;
+        return divisor;
+    }
+
+    JpegDecoder _decoder;
+};
+
+/// The other kinds, through Qt's decoder of that kind and no other.
+class QtPicture : public Decoder {
+public:
+    QtPicture(const QByteArray& file, const QByteArray& format)
+        : _file(file)
+        , _format(format)
+    {
+        _buffer.setData(_file);
+        _buffer.open(QIODevice::ReadOnly);
+        _reader.setDevice(&_buffer);
+        _reader.setFormat(format);
+        _reader.setAutoDetectImageFormat(false);
+        // Turned by the painter as it scales, in one step.
+        _reader.setAutoTransform(false);
+        // Asked once, since a reader forgets the header once it has read the picture. A BMP whose rows run from the top
+        // down gives a negative height.
+        _size = QSize(std::abs(_reader.size().width()), std::abs(_reader.size().height()));
+        // Some decoders name no format beforehand, and hand out four bytes a pixel.
+        const int bits = QImage::toPixelFormat(_reader.imageFormat()).bitsPerPixel();
+        _decodedMemory = bits > 0 ? (qint64(_size.width()) * bits + 7) / 8 * _size.height() : bytesOf(_size, 4);
+    }
+
+    QSize size() const override { return _size; }
+    Failure headerFailure() const override { return undecodable(_reader.errorString()); }
+    qint64 memoryNeeded(QSize wanted) const override
+    {
+        // The painter draws only a few formats as they stand, and would convert any other in full.
+        const qint64 drawn = shrinks(wanted) ? shrinkMemoryNeeded(_size, wanted) : bytesOf(_size, drawnBytesPerPixel);
+        return _decodedMemory + pictureStructure::decoderMemory(_file, _format, _size) + drawn;
+    }
+    Result<QImage> read(QSize wanted) override
+    {
+        // A decoder that would allocate a larger picture than the whole budget fails instead. The limit holds for every
+        // reader of the process.
+        QImageReader::setAllocationLimit(int(RyWorkerImageConverter::maxDecodingMemory / megabyte));
+        QImage picture = _reader.read();
+        if (picture.isNull())
+            return undecodable(_reader.errorString());
+        if (fitsInto(wanted, picture.size()))
+            return shrink(picture, wanted);
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
         return picture;
-    return picture.scaled(wanted.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+    }
+
+private:
+    bool shrinks(QSize wanted) const { return fitsInto(wanted, _size); }
+    static bool fitsInto(QSize wanted, QSize picture)
+    {
+        return wanted.width() <= picture.width() && wanted.height() <= picture.height();
+    }
+
+    QByteArray _file;
+    QByteArray _format;
+    QBuffer _buffer;
+    QImageReader _reader;
+    QSize _size;
+    qint64 _decodedMemory = 0;
+};
 
 Result<QByteArray> encode(const QImage& picture)
 {
@@ -131,11 +224,36 @@ Result<QByteArray> encode(const QImage& picture)
     return jpeg.data();
 }
 
-Result<QByteArray> convertRaw(const QByteArray& pixels, QSize size)
+Failure stopped()
+{
+    return Failure{QStringLiteral("The conversion was stopped")};
+}
+
+/// Refuses a picture before it is decoded, rather than have the device run out of memory or the decoder give up, and
+/// waits while the conversions that run beside it take too much.
+Result<DecodingBudget::Reservation> reserve(QSize stored, qint64 needed, const std::stop_token& stop)
+{
+    DecodingBudget& budget = DecodingBudget::shared();
+    if (needed > budget.capacity()) {
+        return tooLarge(QStringLiteral("A picture of %1x%2 takes %3 MB to convert")
+                            .arg(stored.width())
+                            .arg(stored.height())
+                            .arg(needed / megabyte));
+    }
+    std::optional<DecodingBudget::Reservation> reservation = budget.reserve(needed, stop);
+    if (!reservation)
+        return stopped();
+    return std::move(*reservation);
+}
+
+Result<QByteArray> convertRaw(const QByteArray& pixels, QSize size, const std::stop_token& stop)
 {
     const qsizetype count = qsizetype(size.width()) * size.height();
     if (pixels.size() < count * qsizetype(sizeof(QRgb)))
         return Failure{QStringLiteral("The raw pixels do not fill %1x%2").arg(size.width()).arg(size.height())};
+    const Result<DecodingBudget::Reservation> reservation = reserve(size, frameMemoryNeeded(size), stop);
+    if (!reservation)
+        return reservation.failure();
 
     QImage picture(size, QImage::Format_ARGB32);
     if (picture.isNull())
@@ -155,74 +273,60 @@ Orientation orientationFor(Orientation upright, QSize stored, const std::optiona
     return upright;
 }
 
-/// Why a picture that no decoder takes is refused: a kind of picture that is known, or bytes that are none.
-Failure undecodable(QByteArrayView source, const QImageReader& reader)
+/// Why a picture of none of the kinds that are read is refused: a kind of picture that is known, or bytes that are
+/// none. Its first bytes tell, as its kind's own signature stands there.
+Failure ofNoKnownKind(QByteArrayView source)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForData(source.toByteArray());
+    constexpr qsizetype signatureLength = 4096;
+    const QMimeType type =
+        QMimeDatabase().mimeTypeForData(source.first(std::min(source.size(), signatureLength)).toByteArray());
     if (type.name().startsWith(u"image/"))
-        return Failure{"Cannot decode pictures of the kind " + type.comment(), RyWorkerImageConverter::formatMessage};
-    return Failure{"Cannot decode the picture: " + reader.errorString()};
+        return ofUnreadableKind(type.comment());
+    return undecodable(QStringLiteral("It is no picture"));
 }
 
-Result<QByteArray> convertEncoded(QByteArray source, QSize target, const std::optional<QSize>& drawnSize)
+Result<QByteArray> convertEncoded(const QByteArray& source, QSize target, const std::optional<QSize>& drawnSize,
+                                  const std::stop_token& stop)
 {
     if (source.isEmpty())
         return Failure{QStringLiteral("The picture is empty"), RyWorkerImageConverter::emptyMessage};
-    QBuffer input(&source);
-    QImageReader reader(&input);
-    // Turned by the painter as it scales, in one step.
-    reader.setAutoTransform(false);
-    reader.setAllocationLimit(int(RyWorkerImageConverter::maxDecodingMemory / megabyte));
-
-    const QByteArray format = reader.format();
+    const QByteArray format = pictureKind::of(source);
     if (format.isEmpty())
-        return undecodable(source, reader);
-    // A BMP whose rows run from the top down gives a negative height.
-    const QSize stored(std::abs(reader.size().width()), std::abs(reader.size().height()));
+        return ofNoKnownKind(source);
+    if (pictureStructure::isCutShort(source, format))
+        return undecodable(QStringLiteral("It is cut short"));
+
+    std::unique_ptr<Decoder> decoder;
+    if (format == "jpeg")
+        decoder = std::make_unique<JpegPicture>(source);
+    else
+        decoder = std::make_unique<QtPicture>(source, format);
+    const QSize stored = decoder->size();
     if (stored.isEmpty())
-        return Failure{"Cannot decode the picture: " + reader.errorString()};
+        return decoder->headerFailure();
     if (qint64(stored.width()) * stored.height() > maxSourcePixels)
         return tooLarge(QStringLiteral("A picture of %1x%2 is too large").arg(stored.width()).arg(stored.height()));
-    if (pictureStructure::isCutShort(source, format))
-        return Failure{QStringLiteral("Cannot decode the picture: It is cut short")};
 
     const Orientation upright = uprightTransformation(exifOrientation(pictureStructure::exifBlock(source, format)));
     const Orientation orientation = orientationFor(upright, stored, drawnSize);
     const Placement placement = place(stored, target, orientation);
-    const Result<QImage> picture = format == "jpeg" ? decodeJpeg(source, stored, placement.size)
-                                                    : decodeOther(reader, source, stored, placement.size);
+    const QSize wanted = placement.size.toSize();
+    const Result<DecodingBudget::Reservation> reservation =
+        reserve(stored, decoder->memoryNeeded(wanted) + frameMemoryNeeded(placement.frame), stop);
+    if (!reservation)
+        return reservation.failure();
+    const Result<QImage> picture = decoder->read(wanted);
     if (!picture)
         return picture.failure();
-    // Only an upright picture can keep its tags, since no viewer would know that they no longer hold.
-    if ((stored == target || stored == target.transposed()) && orientation == QImageIOHandler::TransformationNone)
+    // Only an upright JPEG can keep its bytes and its tags, since a file named so must be one, and no viewer would know
+    // that the tags of a turned one no longer hold.
+    const bool isAsWanted = stored == target || stored == target.transposed();
+    if (format == "jpeg" && isAsWanted && orientation == QImageIOHandler::TransformationNone)
         return source;
     return encode(drawFrame(*picture, placement));
 }
 
 } // namespace
-
-FileBrowser::Filter RyWorkerImageConverter::fileFilter(const QString& name)
-{
-    // A camera's own formats first, since a dialog may show only the start.
-    static const QList<std::pair<QByteArray, QString>> known{
-        {"jpeg", "JPEG"}, {"png", "PNG"}, {"webp", "WebP"}, {"tiff", "TIFF"}};
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    QStringList names;
-    QStringList suffixes;
-    for (const auto& [format, name] : known) {
-        if (formats.contains(format))
-            names << name;
-    }
-    for (const QByteArray& format : formats)
-        suffixes << QString::fromLatin1(format);
-    std::ranges::stable_partition(suffixes, [](const QString& suffix) {
-        return QStringList{"jpeg", "jpg", "png"}.contains(suffix);
-    });
-    if (formats.size() > names.size())
-        names << QStringLiteral("…");
-    return {.description = QStringLiteral("%1 (%2)").arg(name, names.join(", ")),
-            .patterns = "*." + suffixes.join(";*.")};
-}
 
 Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std::stop_token& stop)
 {
@@ -234,12 +338,12 @@ Status RyWorkerImageConverter::convert(const QVariantList& arguments, const std:
     if (const Result<QSize> drawn = parseImageSize(arguments.value(DrawnSize).toString()))
         drawnSize = *drawn;
     const QByteArray source = arguments.value(Source).toByteArray();
-    const Result<QByteArray> output =
-        arguments.value(IsRaw).toBool() ? convertRaw(source, *size) : convertEncoded(source, *size, drawnSize);
+    const Result<QByteArray> output = arguments.value(IsRaw).toBool() ? convertRaw(source, *size, stop)
+                                                                      : convertEncoded(source, *size, drawnSize, stop);
     if (!output)
         return output.failure();
     if (stop.stop_requested())
-        return Failure{QStringLiteral("The conversion was stopped")};
+        return stopped();
     return files::replace(arguments.value(TargetPath).toString(), *output);
 }
 

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "CommonWorkers/JobProgram.h"
-#include "ryPlatform/device/FileBrowser.h"
 
 namespace ry {
 
 /// Turns a picture into a JPEG file of a set size.
 ///
-/// An encoded picture is first turned upright by its EXIF orientation, mirrored ones included. It is then scaled to
-/// cover the size, or the size turned on its side unless it is wider than high, and is cut off equally on both sides.
-/// The JPEG carries no orientation: one that is upright and already has the size, either way round, is written as it
-/// came, and any other is drawn anew.
+/// An encoded picture is a JPEG, PNG, WebP, TIFF, BMP or GIF file, as its first bytes tell (see `pictureKind`). It is
+/// first turned upright by its EXIF orientation, mirrored ones included. It is then scaled to cover the size, or the
+/// size turned on its side unless it is wider than high, and is cut off equally on both sides. The copy is always a
+/// JPEG, and carries no orientation: a JPEG that is upright and already has the size, either way round, is written as
+/// it came, and any other picture is drawn anew.
 ///
-/// A picture that the decoder could not read whole fails, and so does one whose decoding would take more than
-/// `maxDecodingMemory`; that is checked before anything is decoded. A failure that the picture itself causes names as
-/// its remedy the error dialog's key that says so; the caller names any other.
+/// A picture that the decoder could not read whole, or found damaged, fails. So does one whose conversion would take
+/// more than `maxDecodingMemory`, counting every copy that it makes; that is checked before anything is decoded.
+/// Conversions that run at once share that bound, and one that would exceed it waits for the others. A failure that the
+/// picture itself causes names as its remedy the error dialog's key that says so; the caller names any other.
 class RyWorkerImageConverter : public JobProgram {
 public:
     enum Argument {
@@ -28,14 +29,15 @@ public:
         DrawnSize,
     };
 
-    /// What decoding a picture may take: the decoder's own buffers and the decoded picture. A progressive JPEG's
-    /// buffers hold two bytes for each sample, so this admits one of 55 megapixels, or of 110 with its colour at half
-    /// the resolution, as cameras store it.
+    /// What the conversions that run at once may take together: the decoders' own buffers, the decoded pictures, their
+    /// scaled copies, the frames and the JPEG files as they are encoded. A progressive JPEG's buffers hold two bytes
+    /// for each sample, so this admits one of 55 megapixels, or of 110 with its colour at half the resolution, as
+    /// cameras store it.
     static constexpr qint64 maxDecodingMemory = 320 << 20;
 
     /// The picture is too large to be decoded, or the size asked for is no size.
     static constexpr QLatin1String sizeMessage{"ERROR_IMAGE_SIZE"};
-    /// The picture is of a kind that no decoder here reads, such as HEIC.
+    /// The picture is of a kind that is not read here, such as HEIC, SVG, a 12-bit or a lossless JPEG.
     static constexpr QLatin1String formatMessage{"ERROR_IMAGE_FORMAT"};
     /// The picture has no bytes at all.
     static constexpr QLatin1String emptyMessage{"ERROR_IMAGE_FILE_EMPTY"};
@@ -46,10 +48,6 @@ public:
     {
         return failure.remedy.isEmpty() ? failedMessage : failure.remedy;
     }
-
-    /// The files that it decodes, for a file dialog: in words, such as "Pictures (JPEG, PNG, WebP, …)" for the name
-    /// "Pictures", and as patterns, such as "*.jpeg;*.jpg;*.png;*.webp;*.bmp".
-    static FileBrowser::Filter fileFilter(const QString& name);
 
     /// The job itself, which the in-process form shares.
     static Status convert(const QVariantList& arguments, const std::stop_token& stop = {});

@@ -1,7 +1,7 @@
 #include "ryPopUps/RyPopUpImageSelection.h"
 
 #include "CommonWorkers/ImageSize.h"
-#include "CommonWorkers/RyWorkerImageConverter.h"
+#include "CommonWorkers/PictureKind.h"
 #include "ryCommonLibrary/tools/MediaPromiseImage.h"
 #include "ryPlatform/device/CameraFeed.h"
 #include "ryPlatform/device/Device.h"
@@ -111,7 +111,7 @@ void RyPopUpImageSelection::browseForFile()
         picture->setFile(browser.file());
         deliver(std::move(picture));
     });
-    browser.browseForOpen(RyWorkerImageConverter::fileFilter(TranslationManager::instance().translate("PICTURES")));
+    browser.browseForOpen(pictureKind::fileFilter(TranslationManager::instance().translate("PICTURES")));
 }
 
 void RyPopUpImageSelection::openCameraDialog()

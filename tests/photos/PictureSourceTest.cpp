@@ -92,9 +92,11 @@ TEST_P(ImageSelection, ASingleSourceStartsAtOnceAndNoneCancels)
     device.camera = true;
     open({XML("cameraImagesAllowed", "false")});
     ASSERT_TRUE(device.fileDialog.openWith);
+    // Only the kinds that are read, and no others that Qt could, such as SVG or TGA.
     EXPECT_THAT(device.fileDialog.openWith->patterns.split(u';'),
-                testing::IsSupersetOf({"*.jpg", "*.jpeg", "*.png", "*.webp", "*.tif", "*.tiff", "*.bmp", "*.gif"}));
-    EXPECT_EQ(device.fileDialog.openWith->description, "Pictures (JPEG, PNG, WebP, TIFF, …)");
+                testing::UnorderedElementsAre("*.jpg", "*.jpeg", "*.jpe", "*.png", "*.webp", "*.tif", "*.tiff", "*.bmp",
+                                              "*.gif"));
+    EXPECT_EQ(device.fileDialog.openWith->description, "Pictures (JPEG, PNG, WebP, TIFF, BMP, GIF)");
     EXPECT_FALSE(dialog->contentGroup->visible());
     shell.ui.closeAllPopUps();
     device.fileDialog.choose("/too/late.jpg");

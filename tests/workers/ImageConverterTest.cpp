@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QtEndian>
 
 namespace ry::test {
@@ -286,11 +287,22 @@ TEST_P(ImageConverter, AgainstADrawingOnACopyThatWasNotTurnedThePictureStaysAsSt
     }
 }
 
-TEST_P(ImageConverter, AnUprightPictureOfTheRightSizeIsWrittenAsItCame)
+TEST_P(ImageConverter, OnlyAnUprightJpegOfTheRightSizeIsWrittenAsItCameAndEveryCopyIsAJpeg)
 {
-    for (const QByteArray& source : {encoded(quarters({480, 640}), "png"), oriented({640, 480}, 1)}) {
-        convert(source);
-        EXPECT_TRUE(*files::read(target) == source);
+    const QByteArray jpeg = oriented({640, 480}, 1);
+    EXPECT_EQ(convert(jpeg), "640x480 RGBY");
+    EXPECT_TRUE(*files::read(target) == jpeg);
+
+    const QImage picture = quarters({480, 640});
+    for (const auto& [name, source] : {
+             std::pair{"PNG", encoded(picture, "png")},
+             std::pair{"BMP", encoded(picture, "bmp")},
+             std::pair{"TIFF", encoded(picture, "tiff")},
+             std::pair{"WebP", encoded(picture, "webp", 100)},
+             std::pair{"GIF", gif(picture)},
+         }) {
+        EXPECT_EQ(convert(source), "480x640 RGBY") << name;
+        EXPECT_EQ(QImageReader(target).format(), "jpeg") << name;
     }
 }
 
@@ -330,7 +342,6 @@ TEST_P(ImageConverter, BadInputIsReportedAndSparesTheOldFile)
     EXPECT_THAT(convert(photo, "65536x65536"), Mentions("too large"));
     EXPECT_THAT(convert("<html>Not found</html>"), Mentions("Cannot decode"));
     EXPECT_THAT(convert(encoded(quarters({640, 480}), "png").first(200)), Mentions("Cannot decode"));
-    EXPECT_THAT(convert("P6 30000 30000 255 "), Mentions("30000x30000 is too large"));
     EXPECT_EQ(*files::read(target), "old");
 
     target += "/below a file.jpg";
@@ -415,9 +426,76 @@ TEST_P(ImageConverter, BmpFilesOfEveryKindAndGifFilesAreRead)
 TEST_P(ImageConverter, WhatIsNoPictureOrCannotBeDecodedHereSaysSo)
 {
     EXPECT_EQ(messageOf(""), RyWorkerImageConverter::emptyMessage);
-    EXPECT_EQ(messageOf(QByteArray::fromHex("0000001c") + "ftypheic" + QByteArray(16, '\0')),
-              RyWorkerImageConverter::formatMessage);
     EXPECT_EQ(messageOf("<html>Not found</html>"), "");
+    EXPECT_EQ(messageOf(QByteArray(100'000, '\0')), "");
+}
+
+TEST_P(ImageConverter, OnlyJpegPngWebPTiffBmpAndGifAreReadAndNoPictureBringsInAnotherFile)
+{
+    // A picture that Qt's SVG decoder would draw into the copy.
+    const QString decoy = storage::path("decoy.png");
+    ASSERT_TRUE(files::replace(decoy, encoded(quarters({80, 60}), "png")));
+    const QByteArray svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60">)"
+                                          R"(<image href="%1" width="80" height="60"/></svg>)")
+                               .arg(QUrl::fromLocalFile(decoy).toString())
+                               .toUtf8();
+    QByteArray tga = QByteArray::fromHex("000002 0000000000 00000000 0200 0200 1800") + QByteArray(2 * 2 * 3, '\x7f');
+    // The frame header's precision, and its marker.
+    const QByteArray jpeg = encoded(quarters({80, 60}));
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    const QByteArray twelveBits = QByteArray(jpeg).replace(frame + 4, 1, "\x0C");
+    const QByteArray lossless = QByteArray(jpeg).replace(frame + 1, 1, "\xC3");
+    for (const auto& [name, source] : {
+             std::pair{"SVG", svg},
+             std::pair{"TGA", tga},
+             std::pair{"PPM", QByteArray("P6 2 2 255 ") + QByteArray(2 * 2 * 3, '\x7f')},
+             std::pair{"XPM", QByteArray("/* XPM */\nstatic char* x[] = {\"1 1 1 1\", \". c #ff0000\", \".\"};\n")},
+             std::pair{"HEIC", QByteArray::fromHex("0000001c") + "ftypheic" + QByteArray(16, '\0')},
+             std::pair{"JPEG of 12 bits a sample", twelveBits},
+             std::pair{"lossless JPEG", lossless},
+         }) {
+        EXPECT_EQ(messageOf(source), RyWorkerImageConverter::formatMessage) << name;
+        EXPECT_FALSE(QFile::exists(target)) << name;
+    }
+}
+
+/// A BigTIFF file of the picture's pixels, in one strip as they are, with that orientation.
+QByteArray bigTiff(const QImage& picture, quint16 orientation)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    QByteArray pixels;
+    for (int y = 0; y < rgb.height(); ++y)
+        pixels.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+    enum Type : quint16 { Short = 3, Long8 = 16 };
+    constexpr quint64 entryCount = 10;
+    constexpr quint64 pixelsAt = 16 + 8 + entryCount * 20 + 8;
+    const std::tuple<quint16, Type, quint64, quint64> entries[entryCount] = {
+        {256, Short, 1, rgb.width()},
+        {257, Short, 1, rgb.height()},
+        {258, Short, 3, 8 | 8 << 16 | quint64(8) << 32}, // bits a sample
+        {259, Short, 1, 1}, // uncompressed
+        {262, Short, 1, 2}, // RGB
+        {273, Long8, 1, pixelsAt}, // where the strip begins
+        {274, Short, 1, orientation},
+        {277, Short, 1, 3}, // samples a pixel
+        {278, Short, 1, rgb.height()}, // rows a strip
+        {279, Long8, 1, quint64(pixels.size())},
+    };
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("II", 2);
+    out << quint16(43) << quint16(8) << quint16(0) << quint64(16) << entryCount;
+    for (const auto& [tag, type, count, value] : entries)
+        out << tag << quint16(type) << count << value;
+    out << quint64(0); // no further directory
+    return file + pixels;
+}
+
+TEST_P(ImageConverter, ABigTiffIsTurnedUpright)
+{
+    // Stored turned a quarter to the left.
+    EXPECT_EQ(convert(bigTiff(quarters({80, 60}).transformed(QTransform().rotate(-90)), 6), "80x60"), "80x60 RGBY");
 }
 
 INSTANTIATE_TEST_SUITE_P(, ImageConverter, platforms);
@@ -434,8 +512,6 @@ TEST(ImageConverterQuality, AReducedPictureIsAsSharpAsASmoothlyScaledOne)
         painter.fillRect(x, 750, 1, 750, Qt::black);
     painter.end();
 
-    const QString target = storage::path("out.jpg");
-    ASSERT_EQ(runJob(Workers::imageConverter, {encoded(photo), "320x240", false, target}), "complete");
     const auto contrast = [](const QImage& picture, int y) {
         double sum = 0;
         for (int x = 1; x < picture.width(); ++x)
@@ -443,9 +519,14 @@ TEST(ImageConverterQuality, AReducedPictureIsAsSharpAsASmoothlyScaledOne)
         return std::sqrt(sum / picture.width());
     };
     const QImage reference = QImage::fromData(encoded(photo.scaled(320, 240, {}, Qt::SmoothTransformation)));
-    const QImage ours(target);
-    EXPECT_GT(contrast(ours, 60), 0.97 * contrast(reference, 60));
-    EXPECT_LT(contrast(ours, 180), contrast(reference, 180) + 5);
+    const QString target = storage::path("out.jpg");
+    // Reduced by the JPEG decoder, and by the converter itself.
+    for (const char* format : {"jpeg", "png"}) {
+        ASSERT_EQ(runJob(Workers::imageConverter, {encoded(photo, format), "320x240", false, target}), "complete");
+        const QImage ours(target);
+        EXPECT_GT(contrast(ours, 60), 0.97 * contrast(reference, 60)) << format;
+        EXPECT_LT(contrast(ours, 180), contrast(reference, 180) + 5) << format;
+    }
 }
 
 TEST(ExifOrientation, IsFoundAmongOtherSegmentsAndNeverReadPastTheEnd)

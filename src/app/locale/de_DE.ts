@@ -74,7 +74,7 @@
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>Die Datei des Bildes kann nicht gelesen werden.</translation></message>
     <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>Die Datei des Bildes ist leer.</translation></message>
     <message><source>PICTURES</source><translation>Bilder</translation></message>
-    <message><source>ERROR_IMAGE_FORMAT</source><translation>Bilder dieser Art können hier nicht gelesen werden, wohl aber JPEG, PNG, WebP und TIFF.</translation></message>
+    <message><source>ERROR_IMAGE_FORMAT</source><translation>Bilder dieser Art können hier nicht gelesen werden, wohl aber JPEG, PNG, WebP, TIFF, BMP und GIF.</translation></message>
     <message><source>ERROR_IMAGE_SIZE</source><translation>Das Bild ist zu groß zum Speichern, oder das Formular gibt ihm keine gültige Größe.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>Die Kamera hat kein Bild geliefert.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Ihre Eingaben konnten nicht gespeichert werden.</translation></message>

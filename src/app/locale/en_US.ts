@@ -74,7 +74,7 @@
     <message><source>ERROR_IMAGE_FILE_UNREADABLE</source><translation>The picture's file cannot be read.</translation></message>
     <message><source>ERROR_IMAGE_FILE_EMPTY</source><translation>The picture's file is empty.</translation></message>
     <message><source>PICTURES</source><translation>Pictures</translation></message>
-    <message><source>ERROR_IMAGE_FORMAT</source><translation>Pictures of this kind cannot be read here. JPEG, PNG, WebP and TIFF can.</translation></message>
+    <message><source>ERROR_IMAGE_FORMAT</source><translation>Pictures of this kind cannot be read here. JPEG, PNG, WebP, TIFF, BMP and GIF can.</translation></message>
     <message><source>ERROR_IMAGE_SIZE</source><translation>The picture is too large to be saved, or the form gives it no valid size.</translation></message>
     <message><source>ERROR_NO_CAMERA_PICTURE</source><translation>The camera has not delivered a picture.</translation></message>
     <message><source>ERROR_SAVING_DATA</source><translation>Your entries could not be saved.</translation></message>

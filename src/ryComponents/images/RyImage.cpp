@@ -1,5 +1,6 @@
 #include "ryComponents/images/RyImage.h"
 
+#include "CommonWorkers/PictureKind.h"
 #include "ryPlatform/events/ErrorEvent.h"
 
 #include <QFutureWatcher>
@@ -16,7 +17,7 @@ QFuture<QImage> decodeInBackground(const QByteArray& encoded)
     promise->start();
     QThreadPool::globalInstance()->start([promise, encoded] {
         if (!promise->isCanceled())
-            promise->addResult(QImage::fromData(encoded));
+            promise->addResult(pictureKind::read(encoded));
         promise->finish();
     });
     return promise->future();

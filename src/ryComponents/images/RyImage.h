@@ -26,6 +26,7 @@ public:
     /// Shows the pixels at once, or nothing for a null image.
     void setSource(const QImage& pixels);
     /// Decodes in the background and then dispatches `complete` or an `error`, unless another source has come since.
+    /// Only the kinds of `pictureKind` are decoded; any other is an error.
     void setSource(const QByteArray& encoded);
 
     /// Scales the whole component, up or down, so that the longer side of a source given as pixels has this length.

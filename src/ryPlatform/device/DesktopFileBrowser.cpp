@@ -89,7 +89,10 @@ void DesktopFileBrowser::browseForOpen(const Filter& filter)
         return;
     }
 
-    const QString nameFilter = QStringLiteral("%1 (%2)").arg(filter.description, anyCase(filter.patterns));
+    // Qt's dialog takes its patterns from the first parentheses that could hold some, and "(JPEG, PNG)" could. The box
+    // shows the description itself in place of the filter.
+    const QString nameFilter =
+        QStringLiteral("%1 (%2)").arg(QString(filter.description).remove(u'(').remove(u')'), anyCase(filter.patterns));
     _dialog->setProperty("nameFilters", QStringList{nameFilter});
     QMetaObject::invokeMethod(_dialog, "open");
     _description = filter.description;
