@@ -42,7 +42,9 @@ public:
     /// a run of failures, this one's included; the failure returned is for the caller's own course. Once the
     /// application is ending, another file is no longer named.
     virtual Status setDataSave(const QString& path) = 0;
-    /// Moves a process folder, given with its trailing separator, aside: its name gets as many "x" as make it free.
+    /// Moves a process folder, given with its trailing separator, aside: its name gets as many "x" as make it free. The
+    /// cleaning at each start deletes only folders whose names begin with "x", so one set aside stays until the module
+    /// deletes it.
     virtual Status closeCurrentProcess(const QString& path) = 0;
 };
 
