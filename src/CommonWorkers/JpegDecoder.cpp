@@ -174,7 +174,7 @@ bool JpegDecoder::isOfUnreadableKind() const
 
 QString JpegDecoder::error() const
 {
-    return _decompression->failure().text;
+    return QString::fromLatin1(_decompression->errors.message);
 }
 
 qint64 JpegDecoder::memoryNeeded(int divisor) const

@@ -24,7 +24,7 @@ public:
     /// Whether the file is a JPEG of a kind that is not decoded here, such as one of 12 bits a sample or a lossless
     /// one.
     bool isOfUnreadableKind() const;
-    /// Why the header or the picture could not be read.
+    /// Why the header or the picture could not be read, in libjpeg's words.
     QString error() const;
 
     /// The memory that reading the picture reduced by `divisor` (1, 2, 4 or 8) would take, to be checked before: the

@@ -131,7 +131,7 @@ public:
     QSize size() const override { return _decoder.size(); }
     Failure headerFailure() const override
     {
-        return _decoder.isOfUnreadableKind() ? ofUnreadableKind("JPEG: " + _decoder.error())
+        return _decoder.isOfUnreadableKind() ? ofUnreadableKind("JPEG (" + _decoder.error() + ")")
                                              : undecodable(_decoder.error());
     }
     qint64 memoryNeeded(QSize wanted) const override { return _decoder.memoryNeeded(divisor(wanted)); }

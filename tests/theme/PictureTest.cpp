@@ -88,6 +88,10 @@ TEST(RyImage, ShowsABrokenPictureUntilOneLoadsAndNeverAnOutdatedOne)
 
     EXPECT_EQ(load("no picture"), "error");
     EXPECT_TRUE(image->findElement("brokenImageIcon"));
+    // Qt would draw it, and a picture that it names with it. Only the kinds of a photo are shown.
+    EXPECT_EQ(
+        load(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)"),
+        "error");
 
     EXPECT_EQ(load(encoded(picture(10, 10))), "complete");
     EXPECT_FALSE(image->findElement("brokenImageIcon"));

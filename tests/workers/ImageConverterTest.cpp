@@ -435,8 +435,9 @@ TEST_P(ImageConverter, OnlyJpegPngWebPTiffBmpAndGifAreReadAndNoPictureBringsInAn
     // A picture that Qt's SVG decoder would draw into the copy.
     const QString decoy = storage::path("decoy.png");
     ASSERT_TRUE(files::replace(decoy, encoded(quarters({80, 60}), "png")));
-    const QByteArray svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60">)"
-                                          R"(<image href="%1" width="80" height="60"/></svg>)")
+    const QByteArray svg = QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="80" height="60" )"
+                                          R"(xmlns:xlink="http://www.w3.org/1999/xlink">)"
+                                          R"(<image xlink:href="%1" width="80" height="60"/></svg>)")
                                .arg(QUrl::fromLocalFile(decoy).toString())
                                .toUtf8();
     QByteArray tga = QByteArray::fromHex("000002 0000000000 00000000 0200 0200 1800") + QByteArray(2 * 2 * 3, '\x7f');

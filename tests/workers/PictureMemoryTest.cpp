@@ -12,6 +12,14 @@
 namespace ry::test {
 namespace {
 
+/// The address sanitizer keeps freed blocks resident for a while, so as to catch a late use of them, and so the
+/// resident memory tells nothing of what a conversion holds at once.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool measuresMemory = false;
+#else
+constexpr bool measuresMemory = true;
+#endif
+
 /// The resident memory of the process at its highest since the last reset, in bytes.
 qint64 residentPeak()
 {
@@ -85,8 +93,9 @@ TEST(ImageConverterMemory, EveryCopyThatAConversionMakesIsCountedBeforeItDecodes
         const qint64 reserved = budget.takePeak();
         EXPECT_EQ(outcome, "complete") << name;
         ASSERT_GE(growth, 0) << "The process cannot measure its memory.";
-        // Beside the sanitizers' own bookkeeping.
-        EXPECT_LT(growth, reserved + reserved / 4) << name << " took " << growth << " bytes of " << reserved;
+        if (measuresMemory) {
+            EXPECT_LT(growth, reserved + reserved / 4) << name << " took " << growth << " bytes of " << reserved;
+        }
     }
 }
 
@@ -96,7 +105,9 @@ TEST(ImageConverterMemory, WhatIsNoPictureCostsNoMoreThanItsSize)
     QString outcome;
     const qint64 growth = peakGrowth([&outcome, &zeros] { outcome = converted(zeros); });
     EXPECT_THAT(outcome, Mentions("It is no picture"));
-    EXPECT_LT(growth, 16 << 20);
+    if (measuresMemory) {
+        EXPECT_LT(growth, 16 << 20);
+    }
 }
 
 TEST(ImageConverterMemory, AConversionThatWouldExceedTheBoundTogetherWithOthersWaitsForThem)
