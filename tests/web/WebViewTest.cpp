@@ -59,7 +59,7 @@ TEST_F(WebPage, TakesClicksAndKeysAndGoesThroughItsHistory)
     EventLog moves(*view, LocationChangeEvent::LOCATION_CHANGING, LocationChangeEvent::LOCATION_CHANGE);
     view->setSource(server.url("/first"));
     ASSERT_EQ(outcome(), "complete");
-    EXPECT_THAT(moves.take(), testing::IsSupersetOf({"locationChanging", "locationChange"}));
+    EXPECT_THAT(moves.take(), testing::ElementsAre("locationChanging", "locationChange"));
     ASSERT_TRUE(comesToShow(rightHalf, blue));
     EXPECT_EQ(ui.pixel(leftHalf), green);
     EXPECT_EQ(ui.pixel({view, {482, 310}}), white);
@@ -239,6 +239,7 @@ TEST_F(WebPage, ALoadThatWouldShowNoWebPageEndsInAnErrorThatSaysWhy)
              std::pair{QUrl::fromLocalFile(QCoreApplication::applicationFilePath()).toString(), notWeb},
              std::pair{QString("javascript:document.title = 'script'"), notWeb},
              std::pair{QString("http://"), notValid},
+             std::pair{QString("http://300.300.300.300/"), notValid},
              std::pair{server.url("/first").replace("127.0.0.1", QString("127.0.0.1") + QChar(0) + ".example"),
                        notValid},
              std::pair{server.url("/fir\tst"), notValid},

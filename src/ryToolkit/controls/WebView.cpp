@@ -6,6 +6,7 @@
 #include "ryToolkit/events/MouseEvent.h"
 #include "ryToolkit/qml/WebViewItem.h"
 
+#include <QHostAddress>
 #include <QPainter>
 #include <QUrl>
 
@@ -50,7 +51,11 @@ QString refusalOf(const QString& url, const QUrl& address)
     // A file would be read with the rights of a local page, and a script would run in the page that is shown.
     if (const QString scheme = address.scheme(); scheme != u"http" && scheme != u"https")
         return QStringLiteral("Only http and https addresses are loaded.");
-    if (address.host().isEmpty())
+    // A host that ends in a number is an IPv4 address, or the engine takes it for no host at all.
+    const QString host = address.host();
+    const QString last = host.section(u'.', -1);
+    const bool endsInNumber = !last.isEmpty() && std::ranges::all_of(last, [](QChar each) { return each.isDigit(); });
+    if (host.isEmpty() || (endsInNumber && QHostAddress(host).protocol() != QAbstractSocket::IPv4Protocol))
         return QStringLiteral("The URL is not valid.");
     return {};
 }

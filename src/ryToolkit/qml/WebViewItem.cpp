@@ -116,31 +116,65 @@ void WebViewItem::takeStep(int step, const QString& text)
             _load = Load::Going;
             break;
         }
+        if (_load != Load::Requested)
+            _refusal.clear();
         _load = Load::Going;
-        _refusal.clear();
         _reporter(Step::Started, withoutPassword(text));
+        passHeldMove();
         break;
     case int(Step::Moved):
+        if (_load == Load::Requested)
+            _heldMove = text;
         // The address that a rule has refused is not shown.
-        if (_refusal.isEmpty())
+        else if (_refusal.isEmpty())
             _reporter(Step::Moved, withoutPassword(text));
         break;
     case int(Step::Succeeded):
+        passHeldMove();
         _load = Load::Ended;
         _refusal.clear();
         _reporter(Step::Succeeded, text);
         break;
     case int(Step::Failed):
+        passHeldMove();
         _load = Load::Ended;
         _reporter(Step::Failed, _refusal.isEmpty() ? text : std::exchange(_refusal, {}));
         break;
     case stopped:
+        passHeldMove();
         // The engine itself stops a load whose answer is no page: a download, or a status of 204 or 205.
-        if (std::exchange(_load, Load::Ended) == Load::Going || !_refusal.isEmpty())
+        if (const Load was = std::exchange(_load, Load::Ended);
+            was == Load::Going || was == Load::Requested || !_refusal.isEmpty())
             _reporter(Step::Failed,
                       _refusal.isEmpty() ? QStringLiteral("The address is not a page.") : std::exchange(_refusal, {}));
         break;
     }
+}
+
+void WebViewItem::passHeldMove()
+{
+    if (std::optional<QString> move = std::exchange(_heldMove, std::nullopt))
+        _reporter(Step::Moved, withoutPassword(*move));
+}
+
+void WebViewItem::request(const QString& address, const std::function<void()>& send)
+{
+    switch (_load) {
+    case Load::Ended:
+        // A refusal that no load followed is forgotten.
+        _refusal.clear();
+        _load = Load::Requested;
+        break;
+    case Load::Going:
+    case Load::Stopping:
+        // The engine goes on with the load that it has, now to this address, and says nothing of a new one.
+        _load = Load::Going;
+        _reporter(Step::Started, withoutPassword(address));
+        break;
+    case Load::Requested:
+        break;
+    }
+    send();
 }
 
 void WebViewItem::refuse(const QString& reason)
@@ -152,47 +186,44 @@ WebViewItem::~WebViewItem() = default;
 
 void WebViewItem::loadURL(const QUrl& url)
 {
-    // A refusal that no load followed is forgotten.
-    if (_load == Load::Ended)
-        _refusal.clear();
     // The engine moves to another part of the page that it shows without a load of its own.
     const QUrl shown = get("url").toUrl();
-    const bool withinPage = _load == Load::Ended && url.hasFragment() && url.fragment() != shown.fragment()
-                         && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment);
-    if (withinPage)
+    if (_load == Load::Ended && url.hasFragment() && url.fragment() != shown.fragment()
+        && url.adjusted(QUrl::RemoveFragment) == shown.adjusted(QUrl::RemoveFragment)) {
+        _refusal.clear();
         _reporter(Step::Started, withoutPassword(url.toString()));
-    set("url", url);
-    if (withinPage)
+        set("url", url);
         _reporter(Step::Succeeded, url.toString());
+        return;
+    }
+    request(url.toString(), [&] { set("url", url); });
 }
 
 void WebViewItem::loadText(const QString& text, const QString& mimeType)
 {
-    if (_load == Load::Ended)
-        _refusal.clear();
     // The engine takes a text in an address of its own, which it would refuse in silence beyond its limit. The rules
     // serve a longer one.
     constexpr qsizetype longestAddress = 2 * 1024 * 1024;
     const QByteArray bytes = text.toUtf8();
     const bool isHtml = mimeType == u"text/html";
-    const qsizetype length =
-        isHtml ? QLatin1String("data:text/html;charset=UTF-8,").size() + bytes.toPercentEncoding().size()
-               : QLatin1String("data:;charset=utf-8;base64,").size() + mimeType.size() + (bytes.size() + 2) / 3 * 4;
+    // That is the address which the engine makes of an HTML text.
+    const QByteArray inAddress = isHtml ? "data:text/html;charset=UTF-8," + bytes.toPercentEncoding()
+                                        : "data:" + mimeType.toUtf8() + ";charset=utf-8;base64," + bytes.toBase64();
     QUrl address;
-    if (length > longestAddress)
+    if (inAddress.size() > longestAddress)
         QMetaObject::invokeMethod(_rules.get(), "addressOfLongText", Q_RETURN_ARG(QUrl, address), Q_ARG(QString, text),
                                   Q_ARG(QString, mimeType));
-    if (!address.isEmpty())
-        set("url", address);
-    else if (isHtml)
-        QMetaObject::invokeMethod(&item(), "loadHtml", Q_ARG(QString, text));
     else
-        set("url", QUrl("data:" + mimeType + ";charset=utf-8;base64," + bytes.toBase64()));
+        address = QUrl(QString::fromLatin1(inAddress));
+    if (isHtml && address.scheme() == u"data")
+        request(address.toString(), [&] { QMetaObject::invokeMethod(&item(), "loadHtml", Q_ARG(QString, text)); });
+    else
+        request(address.toString(), [&] { set("url", address); });
 }
 
 void WebViewItem::stop()
 {
-    if (_load == Load::Going)
+    if (_load != Load::Ended)
         _load = Load::Stopping;
     call("stop");
 }

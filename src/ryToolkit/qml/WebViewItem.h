@@ -5,6 +5,9 @@
 
 #include <QImage>
 
+#include <functional>
+#include <optional>
+
 class QKeyEvent;
 
 namespace ry {
@@ -42,12 +45,16 @@ public:
     bool sendKey(QKeyEvent& event);
 
 private:
-    /// `Stopping` is a load that `stop` ends, and so ends without a word.
-    enum class Load { Ended, Going, Stopping };
+    /// `Requested` is a load of the app's own that the engine has not yet begun. `Stopping` is a load that `stop`
+    /// ends, and so ends without a word.
+    enum class Load { Ended, Requested, Going, Stopping };
 
     explicit WebViewItem(Reporter reporter);
     void takeStep(int step, const QString& text);
     void refuse(const QString& reason);
+    /// Sends a load of the app's own to the engine, so that its events come in their order.
+    void request(const QString& address, const std::function<void()>& send);
+    void passHeldMove();
     void call(const char* method);
 
     Reporter _reporter;
@@ -56,6 +63,8 @@ private:
     /// Why a rule has stopped the present load, or the one that the page was about to start, while the engine has not
     /// yet said that it has.
     QString _refusal;
+    /// The address that the engine showed for a load of the app's own before it said that the load began.
+    std::optional<QString> _heldMove;
     /// They call `refuse`, and so end first.
     std::unique_ptr<QObject> _rules;
 };
