@@ -4,6 +4,7 @@
 #include "ryPlatform/Settings.h"
 #include "ryPlatform/files/Files.h"
 #include "ryPlatform/files/Storage.h"
+#include "ryPlatform/translation/TranslationManager.h"
 #include "ryPopUps/RyPopUpKeyboard.h"
 #include "support/ScriptedDevice.h"
 #include "support/Shell.h"
@@ -254,6 +255,19 @@ TEST(ModuleLoader, NamesEachModuleThatCannotBeLoadedWithItsRemedyAndLoadsTheOthe
             "ERROR_LOADING_MODULE stale / PACKAGE_BUILT_FOR_OTHER_LIBRARY " QELVO_VERSION,
             "ERROR_LOADING_MODULE unmarked / PACKAGE_WITHOUT_LIBRARY_IDENTITY " QELVO_VERSION,
             "ERROR_MODULE_DEFINED_TWICE good"));
+    // The guide's table has each remedy of a package as the dialog shows it in English.
+    const QString guide = QString::fromUtf8(*files::read(QELVO_GUIDE));
+    int documented = 0;
+    for (const QString& report : reports) {
+        const QStringList lines = report.split(" / ");
+        if (lines.size() < 2 || !lines[1].startsWith("PACKAGE_"))
+            continue;
+        const QString key = lines[1].section(u' ', 0, 0);
+        const QString shown = TranslationManager::instance().translate(key) + lines[1].mid(key.size());
+        EXPECT_TRUE(guide.contains("\n| " + shown + " |")) << shown.toStdString();
+        ++documented;
+    }
+    EXPECT_EQ(documented, 6);
     // The trace says the same at length.
     for (const QString& remedy : {QStringLiteral("prefix=\"Qelvo_Module_\" and fileType=\".qpkg\""),
                                   "for the key in " + settings::publisherKey(),

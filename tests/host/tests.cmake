@@ -43,7 +43,8 @@ add_unchecked_package(Unmarked SOURCES host/form/Package.cpp HEADERS unmarked)
 
 add_dependencies(test_host qelvo)
 set_property(SOURCE host/LoadedModuleTest.cpp PROPERTY COMPILE_DEFINITIONS QELVO_PACKAGES="${packages}"
-    QELVO_PROGRAM="$<TARGET_FILE:qelvo>" QELVO_VERSION="${PROJECT_VERSION}")
+    QELVO_PROGRAM="$<TARGET_FILE:qelvo>" QELVO_VERSION="${PROJECT_VERSION}"
+    QELVO_GUIDE="${PROJECT_SOURCE_DIR}/docs/modules.md")
 
 # The mistakes around the entry point: the package header in another source than the one that defines the function,
 # the header nowhere, and the function nowhere.
