@@ -133,30 +133,34 @@ constexpr char longTextScheme[] = "qelvo-text";
     return true;
 }();
 
-/// Serves the latest text that is too long for the address that the engine would put it in.
-class LongText : public QWebEngineUrlSchemeHandler {
+/// Serves the texts that are too long for the address that the engine would put them in. Like the engine, which keeps
+/// the address of each shorter text in the page's history, it keeps them all for the page's history.
+class LongTexts : public QWebEngineUrlSchemeHandler {
 public:
     QUrl keep(const QString& text, const QString& type)
     {
-        _body = text.toUtf8();
-        _type = type.toUtf8() + ";charset=utf-8";
-        return QUrl(QLatin1String(longTextScheme) + ':' + QString::number(++_serial));
+        _texts.append({.body = text.toUtf8(), .type = type.toUtf8() + ";charset=utf-8"});
+        return QUrl(QLatin1String(longTextScheme) + ':' + QString::number(_texts.size()));
     }
 
     void requestStarted(QWebEngineUrlRequestJob* job) override
     {
-        if (job->requestUrl().path() != QString::number(_serial))
+        bool isNumber = false;
+        const qsizetype index = job->requestUrl().path().toLongLong(&isNumber) - 1;
+        if (!isNumber || index < 0 || index >= _texts.size())
             return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         auto* body = new QBuffer(job);
-        body->setData(_body);
+        body->setData(_texts[index].body);
         body->open(QIODevice::ReadOnly);
-        job->reply(_type, body);
+        job->reply(_texts[index].type, body);
     }
 
 private:
-    QByteArray _body;
-    QByteArray _type;
-    int _serial = 0;
+    struct Text {
+        QByteArray body;
+        QByteArray type;
+    };
+    QList<Text> _texts;
 };
 
 /// No page reaches the app's own resources, nor a long text but as the page that the app shows.
@@ -204,7 +208,7 @@ public:
         _profile = qobject_cast<QQuickWebEngineProfile*>(view.property("profile").value<QObject*>());
         if (_profile) {
             _profile->setUrlRequestInterceptor(&_resourcesKeptOut);
-            _profile->installUrlSchemeHandler(longTextScheme, &_longText);
+            _profile->installUrlSchemeHandler(longTextScheme, &_longTexts);
         }
         denyPermissions(view);
     }
@@ -213,14 +217,14 @@ public:
     {
         if (_profile) {
             _profile->setUrlRequestInterceptor(nullptr);
-            _profile->removeUrlSchemeHandler(&_longText);
+            _profile->removeUrlSchemeHandler(&_longTexts);
         }
         if (_reader)
             _reader->wait();
     }
 
     /// Where the page's engine finds a text that is too long for an address of its own.
-    Q_INVOKABLE QUrl addressOfLongText(const QString& text, const QString& type) { return _longText.keep(text, type); }
+    Q_INVOKABLE QUrl addressOfLongText(const QString& text, const QString& type) { return _longTexts.keep(text, type); }
 
 private Q_SLOTS:
     void check(const QWebEngineCertificateError& error)
@@ -281,7 +285,7 @@ private:
 
     WebEngineRules _rules;
     ResourcesKeptOut _resourcesKeptOut;
-    LongText _longText;
+    LongTexts _longTexts;
     QPointer<QQuickWebEngineProfile> _profile;
     QList<QWebEngineCertificateError> _waiting;
     std::optional<QList<QSslCertificate>> _roots;

@@ -142,6 +142,9 @@ TEST_F(WebPage, OnlyATextWithoutAnHtmlTagIsWrapped)
         EXPECT_EQ(outcome(), "complete");
         EXPECT_EQ(view->title(), title);
     }
+    view->historyBack();
+    EXPECT_EQ(outcome(), "complete");
+    EXPECT_EQ(view->title(), "Tür");
 }
 
 TEST_F(WebPage, AFailedLoadIsAnErrorWhoseListenerMayDeleteTheView)
