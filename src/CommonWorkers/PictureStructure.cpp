@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -143,16 +144,21 @@ qint64 tiffDecoderMemory(QByteArrayView file, QSize size)
         TileWidth = 322,
         TileLength = 323,
     };
+    // Beyond what any decoder takes, and small enough that no product below overflows for a size that is converted.
+    constexpr quint64 maxSamples = 64;
+    constexpr quint64 maxBits = 64;
     const TiffDirectory directory(file);
-    const qint64 samples = qint64(directory.value(SamplesPerPixel).value_or(1));
-    const qint64 bits = qint64(directory.value(BitsPerSample).value_or(1));
+    const qint64 samples = qint64(std::min(directory.value(SamplesPerPixel).value_or(1), maxSamples));
+    const qint64 bits = qint64(std::min(directory.value(BitsPerSample).value_or(1), maxBits));
     const auto bytes = [=](qint64 width, qint64 height) { return (width * samples * bits + 7) / 8 * height; };
     if (const auto tileWidth = directory.value(TileWidth)) {
-        const qint64 tileLength = qint64(directory.value(TileLength).value_or(0));
-        return bytes(qint64(std::min<quint64>(*tileWidth, 1 << 20)), std::min<qint64>(tileLength, 1 << 20));
+        constexpr quint64 maxTileSide = 1 << 20;
+        const quint64 tileLength = directory.value(TileLength).value_or(0);
+        return bytes(qint64(std::min(*tileWidth, maxTileSide)), qint64(std::min(tileLength, maxTileSide)));
     }
     // Without the entry a strip holds the whole picture.
-    const qint64 rows = qint64(std::min<quint64>(directory.value(RowsPerStrip).value_or(size.height()), size.height()));
+    const quint64 height = quint64(std::max(size.height(), 0));
+    const qint64 rows = qint64(std::min(directory.value(RowsPerStrip).value_or(height), height));
     return bytes(size.width(), rows);
 }
 
