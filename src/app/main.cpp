@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr char noDepthBuffer[] = "QSG_NO_DEPTH_BUFFER";
+
 int run(ry::Stage& stage)
 {
     // Completing the stage starts what it holds. Done here, what that queues (for the shell: the language, the
@@ -25,6 +27,10 @@ int run(ry::Stage& stage)
 
 int main(int argc, char** argv)
 {
+    // Qt would keep a depth buffer to sort what is opaque, and a renderer in software spends a third of every frame
+    // on it. Nearly all that the shell draws is blended, and so drawn in its order anyway.
+    if (!qEnvironmentVariableIsSet(noDepthBuffer))
+        qputenv(noDepthBuffer, "1");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Qelvo"));
     const ry::QuitOnSignals quitOnSignals;

@@ -76,6 +76,30 @@ TEST(RyLoadingIndicator, SpinsInStepsAndOnlyWhileItIsOnScreen)
     EXPECT_EQ(indicator->icon->iconRotation(), 72);
 }
 
+TEST(RyLoadingIndicator, TintsOnlyWhileSomethingLiesBelowIt)
+{
+    test::UI ui;
+    auto* content = ui.add<UIComponent>(With::shown(false));
+    auto* indicator = ui.add<RyLoadingIndicator>();
+    auto* above = ui.add<UIComponent>();
+    const DisplayObject* overlay = indicator->findElement("overlay");
+    ASSERT_TRUE(overlay);
+    ui.advanceFrames();
+    EXPECT_FALSE(overlay->visible());
+
+    content->setShown(true);
+    ui.advanceFrames();
+    EXPECT_TRUE(overlay->visible());
+    indicator->setStyle(Style::background, false);
+    ui.advanceFrames();
+    EXPECT_FALSE(overlay->visible());
+    indicator->setStyle(Style::background, true);
+    content->setShown(false);
+    above->setShown(true);
+    ui.advanceFrames();
+    EXPECT_FALSE(overlay->visible());
+}
+
 TEST(RyFPSCounter, ShowsTheRateOfTheLastThreeSecondsAndLetsThePointerThrough)
 {
     test::UI ui;

@@ -21,7 +21,7 @@ namespace {
 
 using WeakElements = std::vector<Weak<DisplayObject>>;
 
-/// Qt polishes items right before it draws a frame, which is the moment to validate.
+/// Qt polishes items right before it draws a frame, so whatever is still invalid then is validated in time.
 class RootItem : public QQuickItem {
 public:
     explicit RootItem(Stage& stage)
@@ -178,10 +178,12 @@ void Stage::requestFrame()
 {
     if (_parts->isValidating || std::exchange(_parts->isFrameRequested, true))
         return;
+    // What a validation changes in Qt's polish of a frame, Qt draws in that frame and then once more. Validated ahead,
+    // the changes are drawn once, in the frame that they ask for. The polish still validates before a frame that Qt
+    // draws first, as after a resize. A window that nobody sees gets no frames, but the application goes on and waits
+    // for its components.
     _parts->root.polish();
-    // A window that nobody sees gets no frames, but the application goes on and waits for its components.
-    if (!window().isExposed())
-        callLater(this, [this] { validateNow(); });
+    callLater(this, [this] { validateNow(); });
 }
 
 void Stage::validateNow()
@@ -258,10 +260,6 @@ bool Stage::handleWindowEvent(QEvent& event)
     case QEvent::KeyRelease:
         event.setAccepted(routeKey(static_cast<QKeyEvent&>(event)));
         return true;
-    case QEvent::Expose:
-        if (_parts->isFrameRequested && !window().isExposed())
-            callLater(this, [this] { validateNow(); });
-        return false;
     default:
         return routePointer(event);
     }

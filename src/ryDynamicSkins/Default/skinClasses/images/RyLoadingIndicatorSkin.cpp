@@ -47,14 +47,14 @@ RyLoadingIndicatorSkin::RyLoadingIndicatorSkin()
     startFrames([this] {
         showProgress();
         spin();
+        showOverlay();
     });
 }
 
 void RyLoadingIndicatorSkin::layOut(QSizeF size)
 {
-    const std::optional<QRgb> overlayColor = style(Style::backgroundColor);
-    _overlay->setVisible(overlayColor && styleOr(Style::background));
-    _overlay->setFill(overlayColor.value_or(0), styleOr(Style::backgroundAlpha));
+    showOverlay();
+    _overlay->setFill(style(Style::backgroundColor).value_or(0), styleOr(Style::backgroundAlpha));
 
     _icon->setStyle(Style::iconScale, styleOr(Style::indicatorSize, 1));
     balanceIcon();
@@ -75,6 +75,22 @@ void RyLoadingIndicatorSkin::placePlate()
         content |= _barGroup->layoutBounds();
     content += QMarginsF(plateMargin, plateMargin, plateMargin, plateMargin);
     _plate->setLayoutBounds(content.translated(_mainGroup->position()) & QRectF({}, size()));
+}
+
+/// The overlay tints what the indicator lies over. Over nothing it would tint only the window, and a layer as large as
+/// the region would be drawn anew with every step of the icon.
+void RyLoadingIndicatorSkin::showOverlay()
+{
+    const RyLoadingIndicator* host = hostComponent();
+    bool coversSomething = false;
+    if (const DisplayObject* parent = host->parentElement()) {
+        for (const DisplayObject* below : parent->elements()) {
+            if (below == host)
+                break;
+            coversSomething = coversSomething || below->visible();
+        }
+    }
+    _overlay->setVisible(coversSomething && style(Style::backgroundColor) && styleOr(Style::background));
 }
 
 void RyLoadingIndicatorSkin::showProgress()

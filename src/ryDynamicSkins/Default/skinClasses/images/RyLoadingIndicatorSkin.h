@@ -9,7 +9,7 @@ class Spacer;
 class VGroup;
 
 /// A spinning icon in the middle of a tinted overlay, with the text and the progress bar below it. It asks for frames
-/// only while it is in view.
+/// only while it is in view, and tints only while something lies below it.
 class RyLoadingIndicatorSkin : public SkinFor<RyLoadingIndicator> {
 public:
     RyLoadingIndicatorSkin();
@@ -18,6 +18,7 @@ protected:
     void layOut(QSizeF size) override;
 
 private:
+    void showOverlay();
     void showProgress();
     void spin();
     void balanceIcon();
