@@ -1,10 +1,6 @@
 #include "ryToolkit/qml/WebEngineRules.h"
 
-#include "ryPlatform/Owned.h"
-
 #include <QBuffer>
-#include <QDate>
-#include <QHostAddress>
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
@@ -18,108 +14,10 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
-#include <openssl/x509_vfy.h>
-#include <openssl/x509v3.h>
-
 #include <memory>
-#include <optional>
 
 namespace ry {
 namespace {
-
-using Certificate = Owned<X509, X509_free>;
-using Store = Owned<X509_STORE, X509_STORE_free>;
-using Context = Owned<X509_STORE_CTX, X509_STORE_CTX_free>;
-void freeCertificates(STACK_OF(X509) * certificates)
-{
-    sk_X509_pop_free(certificates, X509_free);
-}
-using Certificates = Owned<STACK_OF(X509), freeCertificates>;
-
-Certificate toOpenSsl(const QSslCertificate& certificate)
-{
-    const QByteArray der = certificate.toDer();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(der.constData());
-    return Certificate(d2i_X509(nullptr, &bytes, long(der.size())));
-}
-
-QString dayOf(const ASN1_TIME* time)
-{
-    tm day{};
-    return ASN1_TIME_to_tm(time, &day) ? QDate(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday).toString(Qt::ISODate)
-                                       : QString();
-}
-
-/// Names what the check found wrong, or gives nothing where the engine's own word, that the authority is unknown, is
-/// all there is to say.
-QString causeOf(X509_STORE_CTX& context, const QString& host)
-{
-    X509* certificate = X509_STORE_CTX_get_current_cert(&context);
-    const QString whose = X509_STORE_CTX_get_error_depth(&context) == 0
-                            ? QStringLiteral("The server's certificate")
-                            : QStringLiteral("A certificate of the server's chain");
-    switch (X509_STORE_CTX_get_error(&context)) {
-    case X509_V_ERR_CERT_HAS_EXPIRED:
-        return whose + " expired on " + dayOf(X509_get0_notAfter(certificate)) + '.';
-    case X509_V_ERR_CERT_NOT_YET_VALID:
-        return whose + " is valid only from " + dayOf(X509_get0_notBefore(certificate)) + '.';
-    case X509_V_ERR_HOSTNAME_MISMATCH:
-    case X509_V_ERR_IP_ADDRESS_MISMATCH:
-        return "The server's certificate is not made out to " + host + '.';
-    case X509_V_ERR_CA_MD_TOO_WEAK: {
-        int digest = NID_undef;
-        X509_get_signature_info(certificate, &digest, nullptr, nullptr, nullptr);
-        return whose + " is signed with " + QString::fromLatin1(OBJ_nid2sn(digest)) + ", which is no longer safe.";
-    }
-    case X509_V_ERR_EE_KEY_TOO_SMALL:
-    case X509_V_ERR_CA_KEY_TOO_SMALL:
-        return whose + " has a key of " + QString::number(EVP_PKEY_get_bits(X509_get0_pubkey(certificate)))
-             + " bits, too short to be safe.";
-    default:
-        return {};
-    }
-}
-
-/// A certificate that leads to one of the roots is held to the engine's rules for its own roots: the host is found
-/// among the subject's alternative names only, a wildcard stands for a whole label, and no key is shorter than 1024
-/// bits nor any signature below the trusted root made with MD5 or SHA-1. Those are the rules of OpenSSL's first
-/// level of security.
-struct Verdict {
-    bool isTrusted = false;
-    /// Why not, where it is more than that the authority is unknown.
-    QString cause;
-};
-
-Verdict judge(const QList<QSslCertificate>& chain, const QList<QSslCertificate>& roots, const QString& host)
-{
-    const Certificate server = chain.isEmpty() ? nullptr : toOpenSsl(chain.first());
-    if (!server)
-        return {};
-    const Store store(X509_STORE_new());
-    for (const QSslCertificate& root : roots)
-        if (const Certificate made = toOpenSsl(root))
-            X509_STORE_add_cert(store.get(), made.get());
-    const Certificates intermediates(sk_X509_new_null());
-    for (const QSslCertificate& certificate : chain.sliced(1))
-        if (Certificate made = toOpenSsl(certificate); made && sk_X509_push(intermediates.get(), made.get()))
-            made.release();
-
-    const Context context(X509_STORE_CTX_new());
-    if (!X509_STORE_CTX_init(context.get(), store.get(), server.get(), intermediates.get()))
-        return {};
-    X509_VERIFY_PARAM* check = X509_STORE_CTX_get0_param(context.get());
-    X509_VERIFY_PARAM_set_purpose(check, X509_PURPOSE_SSL_SERVER);
-    X509_VERIFY_PARAM_set_auth_level(check, 1);
-    X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT | X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-    const QByteArray name = host.toUtf8();
-    if (QHostAddress(host).isNull())
-        X509_VERIFY_PARAM_set1_host(check, name.constData(), size_t(name.size()));
-    else
-        X509_VERIFY_PARAM_set1_ip_asc(check, name.constData());
-    if (X509_verify_cert(context.get()) == 1)
-        return {.isTrusted = true};
-    return {.cause = causeOf(*context, host)};
-}
 
 constexpr char longTextScheme[] = "qelvo-text";
 
@@ -234,7 +132,7 @@ private Q_SLOTS:
             return;
         _waiting.append(error);
         _waiting.last().defer();
-        if (_roots)
+        if (_judge)
             decide();
         else if (!_reader)
             readRoots();
@@ -259,10 +157,10 @@ private:
     /// Reading the system's roots takes some frames.
     void readRoots()
     {
-        _reader.reset(QThread::create([this] { _read = _rules.roots(); }));
+        _reader.reset(QThread::create([this] { _read = _rules.trust(); }));
         connect(_reader.get(), &QThread::finished, this, [this] {
             std::exchange(_reader, nullptr)->wait();
-            _roots = std::move(_read);
+            _judge = std::move(_read);
             decide();
         });
         _reader->start();
@@ -271,7 +169,7 @@ private:
     void decide()
     {
         for (QWebEngineCertificateError& error : std::exchange(_waiting, {})) {
-            const Verdict verdict = judge(error.certificateChain(), *_roots, error.url().host());
+            const CertificateVerdict verdict = _judge(error.certificateChain(), error.url().host());
             if (verdict.isTrusted) {
                 error.acceptCertificate();
                 continue;
@@ -288,9 +186,9 @@ private:
     LongTexts _longTexts;
     QPointer<QQuickWebEngineProfile> _profile;
     QList<QWebEngineCertificateError> _waiting;
-    std::optional<QList<QSslCertificate>> _roots;
+    WebEngineRules::Judge _judge;
     /// The reader's, while there is one.
-    QList<QSslCertificate> _read;
+    WebEngineRules::Judge _read;
     std::unique_ptr<QThread> _reader;
     /// The address that the page's present load was last sent to, and its scheme.
     QUrl _address;

@@ -12,6 +12,7 @@
 #include "startup/ResourceSite.h"
 #include "startup/UpdateErrors.h"
 #include "support/Archives.h"
+#include "support/Certificates.h"
 #include "support/FullDisk.h"
 #include "support/Languages.h"
 #include "support/ReadOnlyStorage.h"
@@ -275,13 +276,23 @@ TEST_F(StartUpTest, aGivenDomainIsTriedAgainOnlyWhenTheErrorHasBeenDismissed)
     EXPECT_TRUE(site.takeHistory().startsWith("/ / ?appStructure.xml"));
 }
 
-TEST_F(StartUpTest, anUntrustedCertificateIsCalledSoAndTraced)
+TEST_F(StartUpTest, anUntrustedCertificateIsCalledSoAndItsCauseTraced)
 {
+    TestAuthority authority;
     const LoopbackServer impostor(LoopbackServer::Tls::Untrusted);
-    const TraceLog traces;
-    EXPECT_EQ(Launch(impostor.domain()).errors(), QStringList{"ERROR_SERVER_NOT_TRUSTED"});
-    EXPECT_TRUE(traces.contains("is refused: Security error"));
+    authority.trust();
+    const LoopbackServer misnamed(authority.issue({.altNames = {"DNS:elsewhere.example"}}));
+    for (const auto& [domain, cause] : {
+             std::pair{impostor.domain(), QString("is refused: Security error")},
+             std::pair{QString(misnamed.domain()).replace("127.0.0.1", "localhost"),
+                       QString("The server's certificate is not made out to localhost.")},
+         }) {
+        const TraceLog traces;
+        EXPECT_EQ(Launch(domain).errors(), QStringList{"ERROR_SERVER_NOT_TRUSTED"}) << qPrintable(domain);
+        EXPECT_TRUE(traces.contains(cause)) << qPrintable(domain);
+    }
     EXPECT_TRUE(impostor.requests().isEmpty());
+    EXPECT_TRUE(misnamed.requests().isEmpty());
 }
 
 TEST_F(StartUpTest, aBadUpdateIsReportedWithItsCauseLeavesTheCacheAloneAndMayBeTriedAgain)

@@ -2,6 +2,7 @@
 
 #include "ryPlatform/Owned.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <openssl/evp.h>
@@ -123,6 +124,11 @@ TestAuthority::~TestAuthority()
 {
     if (qgetenv("QELVO_CA_FILE").startsWith(_folder.path().toLocal8Bit()))
         qunsetenv("QELVO_CA_FILE");
+}
+
+QString TestAuthority::day(int offset)
+{
+    return QDateTime::currentDateTimeUtc().addDays(offset).date().toString(Qt::ISODate);
 }
 
 void TestAuthority::trust()

@@ -35,6 +35,16 @@ public:
     TestAuthority();
     ~TestAuthority();
 
+    /// A certificate to order, and how a connection to `host` with it ends: "complete", or the refusal's text.
+    struct Case {
+        Order order;
+        QString outcome;
+        QString host = QStringLiteral("localhost");
+    };
+
+    /// The day that a `firstDay` or a `lastDay` falls on, as a refusal names it.
+    static QString day(int offset);
+
     /// Names the root in QELVO_CA_FILE, for as long as the authority lasts.
     void trust();
     ServerIdentity issue(const Order& order);

@@ -185,16 +185,10 @@ TEST_F(WebPage, HoldsACertificateOfTheGivenRootToTheEnginesOwnRulesAndNamesWhatI
 {
     TestAuthority authority;
     authority.trust();
-    const auto day = [](int offset) {
-        return QDateTime::currentDateTimeUtc().addDays(offset).date().toString(Qt::ISODate);
-    };
+    const auto day = &TestAuthority::day;
     const QString notForLocalhost = "The server's certificate is not made out to localhost.";
-    struct Case {
-        TestAuthority::Order order;
-        QString outcome;
-        /// The engine takes any name under "localhost" for the loopback address.
-        QString host = "localhost";
-    };
+    // The engine takes any name under "localhost" for the loopback address.
+    using Case = TestAuthority::Case;
     for (const Case& each : {
              Case{{}, "complete"},
              Case{{.rsaBits = 1024}, "complete"},

@@ -24,6 +24,8 @@ bool isRemote(const QString& url)
     return url.startsWith(u"https://", Qt::CaseInsensitive) || url.startsWith(u"http://", Qt::CaseInsensitive);
 }
 
+constexpr QLatin1String noTrust("no trusted connection to the server could be made");
+
 /// Qt's own texts quote the URL or the host.
 QString describe(QNetworkReply::NetworkError error)
 {
@@ -244,8 +246,10 @@ void HttpClient::onFinished()
         return;
 
     const QNetworkReply::NetworkError error = _reply->error();
-    if (error == QNetworkReply::SslHandshakeFailedError)
-        refuse("no trusted connection to the server could be made");
+    if (const QString cause = Network::refusal(*_reply); !cause.isNull())
+        refuse(noTrust + (cause.isEmpty() ? QString() : ". " + cause));
+    else if (error == QNetworkReply::SslHandshakeFailedError)
+        refuse(noTrust);
     else if (error == QNetworkReply::InsecureRedirectError)
         refuse("the server redirects to an unencrypted connection", HttpEvent::insecureRedirectError);
     else if (error == QNetworkReply::TooManyRedirectsError)

@@ -7,6 +7,7 @@
 #include "ryPlatform/text/Encodings.h"
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 #include <QThread>
 
 namespace ry {
@@ -28,14 +29,34 @@ QList<QSslCertificate> rootsIn(const QString& caFile)
     return roots;
 }
 
-QSslConfiguration trusting(const QString& caFile)
+constexpr char refusalProperty[] = "qelvoRefusal";
+
+CertificateVerdict judge(const QNetworkReply& reply, const CertificateCheck& check, int level = 1)
 {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    const QList<QSslCertificate> roots = rootsIn(caFile);
-    // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
-    if (!roots.isEmpty())
-        configuration.setCaCertificates(roots + QSslConfiguration::systemCaCertificates());
-    return configuration;
+    return check.judge(reply.sslConfiguration().peerCertificateChain(), reply.url().host(), level);
+}
+
+/// Qt's own verification has passed when this runs, and nothing has been sent yet.
+void checkServer(QNetworkReply& reply, const CertificateCheck& check)
+{
+    const CertificateVerdict verdict = judge(reply, check);
+    if (verdict.isTrusted)
+        return;
+    // Not null, even where there is no cause to name.
+    reply.setProperty(refusalProperty, verdict.cause.isNull() ? QLatin1String("") : verdict.cause);
+    reply.abort();
+}
+
+/// Qt has refused the server by itself and says little of why, such as "Unknown error" for a key that is too short
+/// for the system's level of security, which is the second on most systems: it refuses RSA keys of 1024 bits, which
+/// the first level allows.
+void nameCause(QNetworkReply& reply, const CertificateCheck& check)
+{
+    QString cause = judge(reply, check).cause;
+    if (cause.isEmpty())
+        cause = judge(reply, check, 2).cause;
+    if (!cause.isEmpty())
+        reply.setProperty(refusalProperty, cause);
 }
 
 } // namespace
@@ -74,7 +95,16 @@ bool Network::prepare(const HttpRequest& request)
 void Network::readRoots(const QString& caFile)
 {
     _caFile = caFile;
-    _reader.reset(QThread::create([this, caFile] { _trust = trusting(caFile); }));
+    _reader.reset(QThread::create([this, caFile] {
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        const QList<QSslCertificate> own = rootsIn(caFile);
+        const QList<QSslCertificate> roots = own + QSslConfiguration::systemCaCertificates();
+        // Naming any root stops Qt from looking up the system's on demand, so those have to be named too.
+        if (!own.isEmpty())
+            configuration.setCaCertificates(roots);
+        _trust = std::move(configuration);
+        _check.emplace(roots);
+    }));
     QObject::connect(_reader.get(), &QThread::finished, &_manager, [this] {
         std::exchange(_reader, nullptr)->wait();
         dispatchEvent(Event::CHANGE);
@@ -98,7 +128,27 @@ QNetworkReply* Network::send(const HttpRequest& request)
     // Over HTTP/2 Qt puts the requests to one server on one connection; a request that is aborted while that
     // connection is being set up then takes the next one down with it, and that one is never sent.
     outgoing.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    return request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body) : _manager.get(outgoing);
+    QNetworkReply* reply =
+        request.method == HttpRequest::Method::Post ? _manager.post(outgoing, request.body) : _manager.get(outgoing);
+    // Also for each server that a redirection leads to, from http too. The caller's own handlers come later.
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkServer(*reply, check()); });
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [this, reply] { nameCause(*reply, check()); });
+    return reply;
+}
+
+const CertificateCheck& Network::check()
+{
+    // Only a redirection from http to https comes here before `prepare` has had the roots read.
+    if (_reader)
+        _reader->wait();
+    if (!_check)
+        _check.emplace(trustedRoots(settings::caFile()));
+    return *_check;
+}
+
+QString Network::refusal(const QNetworkReply& reply)
+{
+    return reply.property(refusalProperty).toString();
 }
 
 } // namespace ry

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QSslCertificate>
+#include "ryPlatform/http/CertificateCheck.h"
 
 #include <functional>
 
@@ -13,9 +12,9 @@ namespace ry {
 /// rules. The rules live in the plug-in QelvoWebEngine, which is loaded with the engine, so that no launch pays for
 /// the engine's libraries.
 ///
-/// - A certificate that the engine does not know is taken when its chain ends in one of `roots`, names the host and
-///   meets the rules that the engine holds its own roots to. A refusal for the certificate's dates, name, key or
-///   signature ends the load through `refuse`, which names that cause.
+/// - A certificate that the engine does not know is taken when it passes the check that every connection of the app
+///   passes (`CertificateCheck`). A refusal for the certificate's dates, name, key or signature ends the load through
+///   `refuse`, which names that cause.
 /// - A redirection from https to http, by the server or by the page's own refresh, is not followed.
 /// - An address that turns into a download is not saved.
 /// - A page from a local file reads no other file.
@@ -24,8 +23,10 @@ namespace ry {
 /// The redirection also ends the load through `refuse`, with the reason; the engine then stops the load itself, as it
 /// stops one that turns into a download.
 struct WebEngineRules {
-    /// Asked for on a thread of its own when the engine meets the first certificate that it does not know.
-    std::function<QList<QSslCertificate>()> roots;
+    using Judge = std::function<CertificateVerdict(const QList<QSslCertificate>& chain, const QString& host)>;
+    /// Asked for on a thread of its own when the engine meets the first certificate that it does not know, since
+    /// reading the roots takes some frames.
+    std::function<Judge()> trust;
     std::function<void(const QString& reason)> refuse;
 };
 

@@ -89,7 +89,10 @@ Result<std::unique_ptr<WebViewItem>> WebViewItem::create(Reporter reporter)
 
     std::unique_ptr<WebViewItem> made(new WebViewItem(std::move(reporter)));
     const WebEngineRules rules{
-        .roots = [] { return trustedRoots(settings::caFile()); },
+        .trust = []() -> WebEngineRules::Judge {
+            return [check = CertificateCheck(trustedRoots(settings::caFile()))](
+                       const auto& chain, const QString& host) { return check.judge(chain, host); };
+        },
         .refuse = [item = made.get()](const QString& reason) { item->refuse(reason); },
     };
     QQuickItem* view = engineView(made->item());
