@@ -290,6 +290,11 @@ TEST_F(StartUpTest, anUntrustedCertificateIsCalledSoAndItsCauseTraced)
         const TraceLog traces;
         EXPECT_EQ(Launch(domain).errors(), QStringList{"ERROR_SERVER_NOT_TRUSTED"}) << qPrintable(domain);
         EXPECT_TRUE(traces.contains(cause)) << qPrintable(domain);
+        // The same on the first start, where the user gives the domain.
+        qputenv("QELVO_DEFAULT_DOMAIN", domain.toUtf8());
+        Launch first("");
+        first.user.click(first.dialog<RyPopUpAutorisation>().buttonClose);
+        EXPECT_EQ(first.errors(), QStringList{"ERROR_SERVER_NOT_TRUSTED"}) << qPrintable(domain);
     }
     EXPECT_TRUE(impostor.requests().isEmpty());
     EXPECT_TRUE(misnamed.requests().isEmpty());

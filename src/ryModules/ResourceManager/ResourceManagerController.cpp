@@ -131,8 +131,10 @@ void ResourceManagerController::onConnectionTested()
         askToStartOffline(serverUnreachable.label, serverUnreachable.message);
         uiController->showError(connectionFailure());
     } else if (givenDomain().isEmpty()) {
+        // Asking again starts a new test, which forgets why the last one failed.
+        const QString failure = connectionFailure();
         retry();
-        uiController->showError(connectionFailure());
+        uiController->showError(failure);
     } else {
         failWith(connectionFailure());
     }
