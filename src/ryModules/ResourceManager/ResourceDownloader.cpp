@@ -155,6 +155,10 @@ void ResourceDownloader::finalize(const Entry& entry)
     const Result<QStringList> names = entry.file->placedNames();
     if (!names)
         return fail(entry.category, entry.resource, ErrorEvent(names.error()), DownloadCause::FileDamaged);
+    // The disk catches up before the stored file is set aside, so that a kill finds either version in its place but
+    // for the moment of a rename.
+    if (const Status safe = entry.file->waitUntilSafe(); !safe)
+        return fail(entry.category, entry.resource, ErrorEvent(safe.error()), DownloadCause::StorageFull);
     if (const Status aside = _journal.setAside(*names, entry.category, entry.resource); !aside)
         return fail(entry.category, entry.resource, ErrorEvent(aside.error()), storageCause(aside.failure().remedy));
     entry.file->finalize();

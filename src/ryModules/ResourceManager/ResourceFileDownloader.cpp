@@ -169,6 +169,11 @@ void ResourceFileDownloader::finalize()
     onInPlace();
 }
 
+Status ResourceFileDownloader::waitUntilSafe() const
+{
+    return _inPlace || !_temporaryFile ? Status() : _temporaryFile->waitUntilSafe();
+}
+
 Result<QStringList> ResourceFileDownloader::placedNames() const
 {
     if (_inPlace)

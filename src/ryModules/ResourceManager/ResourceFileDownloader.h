@@ -33,6 +33,9 @@ public:
     void init();
     /// Fetches it into a temporary file, with `progress`, and checks it.
     void download();
+    /// Waits until the temporary file is safe on disk, so that `finalize` then takes no longer than a rename to put a
+    /// file in place.
+    Status waitUntilSafe() const;
     /// Moves or unpacks the temporary file into place.
     void finalize();
     /// The names below the storage directory of the files that `finalize` writes: the destination, or each file that

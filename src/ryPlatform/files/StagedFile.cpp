@@ -48,10 +48,17 @@ StagedFile StagedFile::written(const QString& path)
     return StagedFile(path, syncInBackground(path));
 }
 
-Status StagedFile::moveTo(const QString& destination) const
+Status StagedFile::waitUntilSafe() const
 {
     if (!_synced.get())
         return Failure{QStringLiteral("Cannot get %1 onto the disk").arg(_path)};
+    return {};
+}
+
+Status StagedFile::moveTo(const QString& destination) const
+{
+    if (const Status safe = waitUntilSafe(); !safe)
+        return safe;
     return files::move(_path, destination);
 }
 

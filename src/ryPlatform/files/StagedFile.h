@@ -17,6 +17,9 @@ public:
     /// For content that has been written whole under its temporary path by other means.
     static StagedFile written(const QString& path);
 
+    /// Waits until the content is safe on disk. Called before the destination is cleared, it leaves `moveTo` nothing
+    /// to wait for, so that no moment with neither version there lasts longer than a rename.
+    Status waitUntilSafe() const;
     /// Replaces the destination in one step, once the content is safe on disk.
     Status moveTo(const QString& destination) const;
 
