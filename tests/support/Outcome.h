@@ -13,6 +13,7 @@ public:
         sender.addEventListener(Event::COMPLETE, this, [this] { _reports << "complete"; });
         sender.addEventListener(ErrorEvent::ERROR, this, [this](const ErrorEvent& error) {
             _reports << QString::number(error.code) + u' ' + error.text;
+            _remedy = error.remedy;
         });
     }
 
@@ -22,9 +23,12 @@ public:
         return waitUntil([this] { return pending(); }) ? _reports.takeFirst() : "no report";
     }
     bool pending() const { return !_reports.isEmpty(); }
+    /// The remedy of the last error, the key of the message that the error dialog shows; empty until an error.
+    QString remedy() const { return _remedy; }
 
 private:
     QStringList _reports;
+    QString _remedy;
 };
 
 } // namespace ry::test

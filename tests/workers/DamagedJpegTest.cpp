@@ -105,14 +105,11 @@ TEST_P(DamagedJpeg, ABadHuffmanCodeFailsThoughLibjpegPassesOverItWithTheWholeFil
     EXPECT_EQ(warningsFromMemory(damaged), QList<int>());
     EXPECT_EQ(warningsFromMemory(withBadHuffmanCode(middleGrey(size), size, -1)), QList<int>());
 
-    QString message = "none";
     RyWorker worker(Workers::imageConverter, true);
-    worker.addEventListener(ErrorEvent::ERROR, &worker,
-                            [&message](const ErrorEvent& error) { message = error.remedy; });
     Outcome outcome(worker);
     worker.start({damaged, "512x512", false, storage::path("out.jpg")});
     EXPECT_THAT(outcome.next(), Mentions("bad Huffman code"));
-    EXPECT_EQ(RyWorkerImageConverter::messageFor(Failure{{}, message}), RyWorkerImageConverter::failedMessage);
+    EXPECT_EQ(RyWorkerImageConverter::messageFor(Failure{{}, outcome.remedy()}), RyWorkerImageConverter::failedMessage);
 }
 
 TEST_P(DamagedJpeg, EveryDamageThatLibjpegFindsFails)

@@ -228,12 +228,9 @@ protected:
     {
         RyWorker worker(Workers::imageConverter, true);
         Outcome outcome(worker);
-        QString message;
-        worker.addEventListener(ErrorEvent::ERROR, &outcome,
-                                [&message](const ErrorEvent& error) { message = error.remedy; });
         worker.start({source, "640x480", false, target});
         outcome.next();
-        return message;
+        return outcome.remedy();
     }
 
     QString target = storage::path("new folder/out.jpg");

@@ -135,14 +135,11 @@ TEST(ImageConverterMemory, APictureWhoseDecoderWouldTakeTooMuchBesidesThePicture
     const quint32 claimed = (9000 - 1) | (9000 - 1) << 14;
     for (int index = 0; index < 4; ++index)
         webp[header + index] = char(((claimed >> (8 * index)) & 0xFF) | (index == 3 ? webp[header + 3] & 0xF0 : 0));
-    QString message;
     RyWorker worker(Workers::imageConverter, true);
-    worker.addEventListener(ErrorEvent::ERROR, &worker,
-                            [&message](const ErrorEvent& error) { message = error.remedy; });
     Outcome outcome(worker);
     worker.start({webp, "640x480", false, storage::path("out.jpg")});
     EXPECT_THAT(outcome.next(), Mentions("9000x9000 takes"));
-    EXPECT_EQ(message, RyWorkerImageConverter::sizeMessage);
+    EXPECT_EQ(outcome.remedy(), RyWorkerImageConverter::sizeMessage);
 }
 
 } // namespace
