@@ -232,6 +232,23 @@ TEST_F(UnfinishedUpdateTest, aRecordIsFollowedOnlyForThePlacesOfItsOwnResourcesA
     EXPECT_TRUE(QFileInfo(storage::path(UpdateJournal::fileName)).exists());
 }
 
+TEST_F(UnfinishedUpdateTest, aRecordOfAnEarlierVersionIsFollowedForThePlacesThatTheUpdatedStructureGives)
+{
+    // An earlier version recorded no prefix and file type. Its update was cut off with the new pack in place.
+    constexpr const char* before = R"(<locale prefix="packs/" fileType=".qm"><de>1</de></locale>)";
+    constexpr const char* after = R"(<locale prefix="packs/" fileType=".qm"><de>2</de></locale>)";
+    const QString pack = "locale/packs/de.qm";
+    store(AppStructure::onlineFileName, structure(after).root().toUtf8());
+    store(pack, "new");
+    store(pack + UpdateJournal::keptSuffix, "old");
+    store(
+        UpdateJournal::fileName,
+        R"(<update><file path="locale/packs/de.qm" category="locale" resource="de" version="2" kept="true"/></update>)");
+    UpdateJournal::recover(structure(before));
+    EXPECT_EQ(stored(pack), "old");
+    expectNothingKept();
+}
+
 TEST_F(ResourceDownloaderTest, onlyChangedResourcesAreFetchedAndStoredAsTheyCame)
 {
     store("forms/changed", "old");

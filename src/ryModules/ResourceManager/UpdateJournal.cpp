@@ -37,16 +37,18 @@ void restore(const QString& path, bool hadPredecessor)
 }
 
 /// Whether the entry names a place that its resource may have written: the one file that the resource's name, its
-/// category's name and its category's prefix and file type give, or any that no archive is kept from.
-bool isOwnPlace(const XML& entry)
+/// category's name and its category's prefix and file type give, or any that no archive is kept from. A record of an
+/// earlier version holds no prefix and file type, which the structure that the update was installing then gives.
+bool isOwnPlace(const XML& entry, const std::optional<AppStructure>& installing)
 {
     const QString name = entry.attribute("path");
     const QString path = storage::path(name);
     if (entry.flag("archive"))
         return !archiveRules::inStorage().covers(storage::directory(), path);
     const QString category = entry.attribute("category");
-    const QString own =
-        category + u'/' + entry.attribute("prefix") + entry.attribute("resource") + entry.attribute("fileType");
+    const XML named = installing ? installing->content().child(category) : XML();
+    const auto recorded = [&](const char* attribute) { return entry.attribute(attribute, named.attribute(attribute)); };
+    const QString own = category + u'/' + recorded("prefix") + entry.attribute("resource") + recorded("fileType");
     return name == own && QDir::cleanPath(name).startsWith(category + u'/')
         && !archiveRules::shellsOwn().covers(storage::directory(), path);
 }
@@ -97,7 +99,9 @@ void UpdateJournal::recover(const std::optional<AppStructure>& cached)
                        : XML();
             return named && named.text() == entry.attribute("version") ? Outcome::Keep : Outcome::Restore;
         },
-        isOwnPlace);
+        [installing = AppStructure::read(AppStructure::onlineFileName)](const XML& entry) {
+            return isOwnPlace(entry, installing);
+        });
 }
 
 void UpdateJournal::settleKeptFiles(const std::optional<AppStructure>& cached)
