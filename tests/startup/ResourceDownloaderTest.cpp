@@ -1,6 +1,7 @@
 #include "ryModules/ResourceManager/ResourceDownloader.h"
 
 #include "ryCore/dataManager/DataController.h"
+#include "ryCore/uiManager/LanguageChoice.h"
 #include "ryPlatform/events/ProgressEvent.h"
 #include "startup/ResourceSite.h"
 #include "support/Archives.h"
@@ -73,6 +74,24 @@ TEST_F(ResourceDownloaderTest, workersAndDefaultsAreInPlaceBeforeTheSwitchAndThe
 }
 
 /// An update of two workers, the default language and a module, over a cache that names the first versions.
+TEST_F(ResourceDownloaderTest, thePackOfTheLanguageThatTheUserChoseIsInPlaceBeforeTheSwitchToo)
+{
+    for (const char* path : {"locale/en_US_v1.qm", "locale/de_DE_v1.qm", "locale/fr_FR_v1.qm"})
+        site.publish(path, "12345");
+    languageChoice::remember("en_US");
+    QString beforeSwitch;
+    ui.onCall = [&] {
+        if (ui.calls.size() == 1)
+            beforeSwitch = stored("locale/en_US.qm") + stored("locale/de_DE.qm") + ' ' + stored("locale/fr_FR.qm");
+    };
+
+    EXPECT_EQ(
+        run(R"(<locale fileType=".qm" default="de_DE"><en_US>1</en_US><de_DE>1</de_DE><fr_FR>1</fr_FR></locale>)"),
+        "complete");
+    EXPECT_EQ(beforeSwitch, "1234512345 missing");
+    EXPECT_EQ(stored("locale/fr_FR.qm"), "12345");
+}
+
 class UnfinishedUpdateTest : public ResourceDownloaderTest {
 protected:
     static constexpr const char* cache = R"(<workers><kept>1</kept><pack extract="true">1</pack></workers>

@@ -2,6 +2,7 @@
 
 #include "ryCommonLibrary/interfaces/IUIController.h"
 #include "ryCommonLibrary/tools/files/ArchiveRules.h"
+#include "ryCore/uiManager/LanguageChoice.h"
 #include "ryModules/ResourceManager/ResourceFileDownloader.h"
 #include "ryPlatform/Trace.h"
 #include "ryPlatform/classes/Package.h"
@@ -20,6 +21,17 @@ namespace {
 bool isWorkers(const XML& category)
 {
     return category.name() == u"workers";
+}
+
+/// Whether the resource has to be in place before the switch to the structure's defaults: a worker, the default of its
+/// category, or the pack of the language that the switch makes the shell speak, which the user's choice may make
+/// another than the default.
+bool isNeededForTheSwitch(const XML& category, const XML& resource)
+{
+    const QString defaultName = category.attribute("default");
+    if (isWorkers(category) || defaultName == resource.name())
+        return true;
+    return category.name() == u"locale" && languageChoice::toSpeak(defaultName) == resource.name();
 }
 
 /// On iOS the application carries its packages and language packs itself.
@@ -74,7 +86,7 @@ void ResourceDownloader::add(const XML& category, const XML& resource, IDataCont
                                                          resource.flag("extract"), dataController),
                 stem + type, category, resource};
     ResourceFileDownloader& file = *entry.file;
-    const bool first = isWorkers(category) || category.attribute("default") == resource.name();
+    const bool first = isNeededForTheSwitch(category, resource);
     if (first) {
         _files.push_front(std::move(entry));
         ++_preloadCount;
